@@ -1,0 +1,31 @@
+// Draws the game's pictures: drawArt IMAGES_FOLDER [WORD], where WORD keeps to the images whose names hold it.
+#include "Toolkit/portfolio.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+art::Portfolio everything() {
+    art::Portfolio portfolio;
+    // Sheets of craft.
+
+    // Sheets of scenery and effects, tiles and single pictures.
+
+    return portfolio;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: drawArt IMAGES_FOLDER [WORD]\n";
+        return 2;
+    }
+    try {
+        everything().write(argv[1], argc == 3 ? argv[2] : "");
+    } catch (const std::exception& error) {
+        std::cerr << "drawArt: " << error.what() << '\n';
+        return 1;
+    }
+}
