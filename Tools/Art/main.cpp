@@ -1,4 +1,8 @@
 // Draws the game's pictures: drawArt IMAGES_FOLDER [WORD], where WORD keeps to the images whose names hold it.
+#include "Effects/effects.h"
+#include "Planets/planets.h"
+#include "Tiles/tiles.h"
+#include "Titles/titles.h"
 #include "Toolkit/portfolio.h"
 
 #include <exception>
@@ -11,6 +15,13 @@ art::Portfolio everything() {
     // Sheets of craft.
 
     // Sheets of scenery and effects, tiles and single pictures.
+    for (const auto sheet : {art::bigExplosions, art::smallExplosions, art::transitions, art::planets1, art::planets2,
+                             art::planetAnimations})
+        portfolio.add(sheet());
+    for (const auto picture :
+         {art::starTiles, art::mistTiles, art::fireTiles, art::iceTiles, art::waterTiles, art::logo,
+          art::publisherSplash, art::makerSplash, art::messageButton, art::broadcastButton})
+        portfolio.add(picture());
 
     return portfolio;
 }

@@ -4,6 +4,7 @@
 #include "Toolkit/geometry.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace art {
 
@@ -46,6 +47,13 @@ constexpr Colour ramp(std::initializer_list<Stop> stops, double t) {
         before = &stop;
     }
     return before->colour;
+}
+
+// The colour at `t` (0 to 1) of a gradient through evenly spaced hexadecimal colours.
+constexpr Colour spectrum(std::span<const unsigned> colours, double t) {
+    const double scaled = saturate(t) * static_cast<double>(colours.size() - 1);
+    const std::size_t lower = std::min(static_cast<std::size_t>(scaled), colours.size() - 2);
+    return mix(rgb(colours[lower]), rgb(colours[lower + 1]), scaled - static_cast<double>(lower));
 }
 
 } // namespace art
