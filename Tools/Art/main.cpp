@@ -1,5 +1,8 @@
 // Draws the game's pictures: drawArt IMAGES_FOLDER [WORD], where WORD keeps to the images whose names hold it.
+#include "Bosses/bossSheets.h"
 #include "Effects/effects.h"
+#include "Enemies/enemySheet.h"
+#include "Fleet/fleetSheet.h"
 #include "Planets/planets.h"
 #include "Tiles/tiles.h"
 #include "Titles/titles.h"
@@ -13,6 +16,10 @@ namespace {
 art::Portfolio everything() {
     art::Portfolio portfolio;
     // Sheets of craft.
+    portfolio.add(art::fleetSheet());
+    portfolio.add(art::enemySheet());
+    portfolio.add(art::satelliteBossSheet());
+    portfolio.add(art::spinnerAndTwinsSheet());
 
     // Sheets of scenery and effects, tiles and single pictures.
     for (const auto sheet : {art::bigExplosions, art::smallExplosions, art::transitions, art::planets1, art::planets2,

@@ -55,7 +55,7 @@ void solid(Canvas& canvas, const Shape& shape, const Material& material, const R
             return INK.faded(coverage);
 
         const double chamfer =
-            relief.bevel > 0 ? 0.74 * smoothStep(relief.bevel + pixel, relief.bevel - pixel, depth) : 0;
+            relief.bevel > 0 ? relief.slope * smoothStep(relief.bevel + pixel, relief.bevel - pixel, depth) : 0;
         const double swell = relief.dome > 0 ? 0.92 * saturate(1 - depth / relief.dome) : 0;
         const double steepness = std::max(chamfer, swell);
         const Vec tilt = steepness > 0 ? outwards(shape, point, 0.25 + 0.15 * std::max(depth, 0.0)) * steepness : Vec{};

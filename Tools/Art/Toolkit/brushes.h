@@ -20,6 +20,7 @@ struct Relief {
     double dome = 0;      // Distance from the edge over which the face swells; 0 leaves it flat.
     double outline = 0.6; // Width of the ink line round it.
     double shadow = 1.6;  // How far its shadow falls on what is already there.
+    double slope = 0.74;  // Sine of the chamfer's angle.
 };
 
 void solid(Canvas& canvas, const Shape& shape, const Material& material, const Relief& relief = {});

@@ -13,6 +13,15 @@ void Sheet::addSeries(const std::string& stem, int count, int frameWidth, int fr
     }
 }
 
+void Sheet::outlineLast(int count, const Points& outline) {
+    for (auto frame = frames.end() - count; frame != frames.end(); ++frame)
+        frame->outline = {outline};
+}
+
+Frame& Sheet::frame(const std::string& frameName) {
+    return frames.at(std::ranges::find(frames, frameName, &Frame::name) - frames.begin());
+}
+
 std::vector<std::string> numbered(const std::string& stem, const std::vector<int>& numbers, const std::string& suffix) {
     std::vector<std::string> names;
     for (const int number : numbers)

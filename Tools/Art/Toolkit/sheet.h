@@ -49,6 +49,10 @@ struct Sheet {
     // Adds the frames stem + "1" to stem + count; `paint` is told which one it paints, counting from 0.
     void addSeries(const std::string& stem, int count, int frameWidth, int frameHeight,
                    const std::function<void(Canvas&, int)>& paint, bool traced = false);
+    // Gives the `count` frames added last this outline.
+    void outlineLast(int count, const Points& outline);
+    // Throws if there is none of that name.
+    Frame& frame(const std::string& frameName);
 };
 
 // The names stem + number + suffix.
