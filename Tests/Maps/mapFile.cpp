@@ -1,7 +1,6 @@
 #include "Maps/mapFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,7 +25,7 @@ std::map<std::string, std::string> propertiesOf(const nlohmann::json& object) {
 } // namespace
 
 MapFile::MapFile(const std::string& name) {
-    std::ifstream file(FORMATIONS / (name + ".json"));
+    std::ifstream file(mapPath(name));
     if (!file) {
         throw std::runtime_error("There is no map " + name);
     }
@@ -73,6 +72,10 @@ int MapFile::tilesInColumn(int column) const {
 
 int MapFile::tiles() const {
     return cells_.size() - std::ranges::count(cells_, 0);
+}
+
+std::filesystem::path mapPath(const std::string& name) {
+    return FORMATIONS / (name + ".json");
 }
 
 std::vector<std::string> mapNames(const std::string& folder) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ private:
     nlohmann::json json_;
     std::vector<int> cells_;
 };
+
+// The file of the map called `name`.
+std::filesystem::path mapPath(const std::string& name);
 
 // The sorted names of the maps in and below a folder of Assets/TiledFormations.
 std::vector<std::string> mapNames(const std::string& folder = "");
