@@ -1,0 +1,21 @@
+// The display groups of a stage, from the bottom up.
+#pragma once
+
+#include "Platform/Display/group.h"
+
+namespace kelbrin::vorthane {
+
+struct StageLayers {
+    explicit StageLayers(Group& view)
+        : systemBackground(view.addGroup()), parallax(view.addGroup()), mainLayer(view.addGroup()),
+          lowerHud(view.addGroup()) {}
+
+    Handle<Group> systemBackground;
+    // Holds a group for each parallax layer.
+    Handle<Group> parallax;
+    // The fleet, enemies, bosses, pods, shots and explosions.
+    Handle<Group> mainLayer;
+    Handle<Group> lowerHud;
+};
+
+} // namespace kelbrin::vorthane
