@@ -38,14 +38,17 @@ Effects bossEffects() {
              .tremolo = {6, 0.4f}}}, 1.4f},
         {"bossSatellitesDetach", OCCASIONAL, latch + delayed(latch, 0.11f) + Layers{
             {.start = 0.16f, .attack = 0.03f, .decay = 0.55f, .pass = BAND, .cutoff = {5200, 1500}},
-            {.wave = TRIANGLE, .pitch = {190, 520}, .start = 0.16f, .attack = 0.1f, .decay = 0.4f, .gain = 0.4f}}, 0.6f},
-        {"bossMineDestroyed", OCCASIONAL, blast(0.4f, 2400, 260) + clang(1180, 0.18f, 0.6f) + debris(0.35f, 7, 4000), 0.4f},
+            {.wave = TRIANGLE, .pitch = {190, 520}, .start = 0.16f, .attack = 0.1f, .decay = 0.4f,
+             .gain = 0.4f}}, 0.6f},
+        {"bossMineDestroyed", OCCASIONAL,
+            blast(0.4f, 2400, 260) + clang(1180, 0.18f, 0.6f) + debris(0.35f, 7, 4000), 0.4f},
         {"bossPartDestroyed", RARE + 1,
-            blast(0.9f, 4400, 160) + clang(208, 0.7f) + delayed(clang(147, 0.6f), 0.16f, 0.7f) + debris(0.9f, 11, 2400), 1},
+            blast(0.9f, 4400, 160) + clang(208, 0.7f) + delayed(clang(147, 0.6f), 0.16f, 0.7f) +
+            debris(0.9f, 11, 2400), 1},
         {"bossDestroyed", CLIMACTIC,
             blast(0.8f, 5200, 180) + delayed(blast(0.5f, 3400, 230), 0.2f, 0.6f) +
-            delayed(blast(0.5f, 4200, 200), 0.42f, 0.7f) + delayed(blast(2.1f, 4800, 120) + clang(98, 1.6f), 0.7f, 1.2f) +
-            debris(2.5f, 24, 2800), 1.8f},
+            delayed(blast(0.5f, 4200, 200), 0.42f, 0.7f) +
+            delayed(blast(2.1f, 4800, 120) + clang(98, 1.6f), 0.7f, 1.2f) + debris(2.5f, 24, 2800), 1.8f},
     };
 }
 // clang-format on

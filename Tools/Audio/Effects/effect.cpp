@@ -34,7 +34,7 @@ Layers blast(float seconds, float brightness, float thump) {
     return {{.decay = 0.04f, .gain = 0.6f, .pass = BAND, .cutoff = {brightness}},
             {.attack = 0.004f, .decay = seconds, .curve = 2.4f, .cutoff = {brightness, 160, 1.8f}, .resonance = 1,
              .tremolo = {11 + 6 / seconds, 0.25f}, .drive = 4},
-            {.wave = SINE, .pitch = {thump, thump / 3.5f, 3}, .decay = seconds * 0.6f, .gain = 0.6f, .drive = 1}};
+            {.wave = SINE, .pitch = {thump, thump / 3.5f, 3}, .decay = seconds * 0.6f, .gain = 0.9f, .drive = 1}};
 }
 
 Layers debris(float seconds, int count, float hertz) {

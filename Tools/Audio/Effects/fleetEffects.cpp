@@ -43,8 +43,8 @@ Effects fleetEffects() {
         // Also every hit on a boss, so it is short and dull.
         {"fleetHitEnemy", OCCASIONAL - 1, blast(0.2f, 1500, 150) + clang(155, 0.22f, 1.4f)},
         {"fleetDestroyed", CLIMACTIC,
-            blast(1.2f, 5000, 150) + delayed(blast(0.7f, 3000, 190), 0.24f, 0.7f) + delayed(blast(2, 2600, 110), 0.55f) +
-            debris(2, 16, 2200) + Layers{
+            blast(1.2f, 5000, 150) + delayed(blast(0.7f, 3000, 190), 0.24f, 0.7f) +
+            delayed(blast(2, 2600, 110), 0.55f) + debris(2, 16, 2200) + Layers{
             {.wave = SAW, .pitch = {880, 45}, .attack = 0.1f, .decay = 2.3f, .curve = 1.3f, .gain = 0.4f,
              .cutoff = {3000, 300}, .resonance = 2, .tremolo = {9, 0.6f}}}, 1.8f},
         {"beams", CONSTANT, slipstream + delayed(slipstream, LAP / 2) +

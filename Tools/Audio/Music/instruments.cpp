@@ -5,7 +5,7 @@ namespace {
 
 constexpr int G1 = 31;
 constexpr int E2 = 40;
-constexpr int F3 = 53;
+constexpr int G3 = 55;
 constexpr int A3 = 57;
 constexpr int C4 = 60;
 
@@ -38,12 +38,12 @@ const Instrument ACID_BASS{
 const Instrument STRINGS{
     .voice = Patch{.voices = 5, .detune = 15, .width = 0.95f, .volume = {0.12f, 1, 0.85f, 0.45f},
                    .brightness = {0.5f, 1.5f, 0.5f}, .cutoff = 2200, .sweep = 1.2f},
-    .level = -6.5f, .lowest = F3, .reverb = 0.5f, .ducking = 0.5f};
+    .level = -6.5f, .lowest = G3, .reverb = 0.5f, .ducking = 0.5f};
 
 const Instrument WARM_PAD{
     .voice = Patch{.wave = PULSE, .voices = 4, .detune = 10, .width = 0.9f, .volume = {0.35f, 1, 0.9f, 0.6f},
                    .brightness = {1, 1.5f, 0.3f}, .cutoff = 900, .sweep = 1.3f},
-    .level = -7, .lowest = F3, .reverb = 0.6f, .ducking = 0.3f};
+    .level = -7, .lowest = G3, .reverb = 0.6f, .ducking = 0.3f};
 
 const Instrument STABS{
     .voice = Patch{.voices = 4, .detune = 17, .width = 0.9f, .volume = {0.003f, 0.14f, 0.35f, 0.08f},
@@ -53,7 +53,7 @@ const Instrument STABS{
 const Instrument ELECTRIC_PIANO{
     .voice = Patch{.wave = SINE, .voices = 2, .detune = 5, .width = 0.7f, .modulator = {1, 2.4f},
                    .volume = {0.003f, 0.9f, 0.1f, 0.18f}, .brightness = {0.001f, 0.35f, 0.25f}},
-    .level = -4.5f, .lowest = F3, .reverb = 0.4f, .echo = 0.15f, .ducking = 0.15f};
+    .level = -4.5f, .lowest = G3, .reverb = 0.4f, .echo = 0.15f, .ducking = 0.15f};
 
 const Instrument GUITAR{
     .voice = Patch{.voices = 2, .detune = 9, .width = 1, .volume = {0.002f, 0.16f, 0.6f, 0.035f},
@@ -63,7 +63,7 @@ const Instrument GUITAR{
 const Instrument ORGAN{
     .voice = Patch{.wave = SINE, .voices = 3, .detune = 8, .width = 0.8f, .modulator = {3, 1.9f},
                    .volume = {0.012f, 1, 1, 0.12f}, .brightness = {0.01f, 0.1f, 0.8f}, .drive = 0.7f},
-    .level = -6, .lowest = F3, .reverb = 0.6f, .ducking = 0.3f};
+    .level = -6, .lowest = G3, .reverb = 0.6f, .ducking = 0.3f};
 
 const Instrument PLUCK{
     .voice = Patch{.voices = 2, .detune = 8, .width = 0.6f, .volume = {0.002f, 0.12f, 0.1f, 0.1f},

@@ -11,6 +11,7 @@ namespace {
 constexpr float MUSIC_LOUDNESS = -16;
 constexpr float LEAD_LOUDNESS = -21;
 constexpr float RUMBLE_HERTZ = 28;
+constexpr float CLOSING_FADE = 1.8f; // In decibels after one second; it gathers pace.
 constexpr double RING_ON_SECONDS = 3;
 
 // A key is let go a little early, so that repeated notes are heard apart.
@@ -56,6 +57,15 @@ std::vector<float> kickPressure(const Song& song, std::size_t length) {
     return pressure;
 }
 
+/// Lets the closing chord die away through its bar, where the synthesiser would hold it and then stop dead.
+void fadeLastBar(Sound& mix, const Song& song) {
+    const std::size_t start = framesIn(song.secondsAt(song.steps() - song.style().stepsPerBar));
+    for (std::size_t index = start; index < mix.size(); ++index) {
+        const float time = secondsIn(index - start);
+        mix[index] = mix[index] * gainOf(-CLOSING_FADE * time * time);
+    }
+}
+
 Sound mixTracks(const Song& song, std::size_t length) {
     const std::vector<float> pressure = kickPressure(song, length);
     Sound mix;
@@ -73,6 +83,8 @@ Sound mixTracks(const Song& song, std::size_t length) {
         mixInto(toReverb, sound, 0, fader * instrument.reverb);
     }
     const Style& style = song.style();
+    if (!style.loops)
+        fadeLastBar(mix, song);
     mixInto(mix, echoOf(toEcho, style.echoSteps * song.secondsAt(style.stepsPerBar) / style.stepsPerBar));
     mixInto(mix, reverbOf(toReverb, style.reverbSeconds));
     return mix;

@@ -54,7 +54,8 @@ Song drakona() {
         .figure(GROWL_BASS, "R-rr -rO-").figure(ORGAN, "5343 2312").figure(STABS, "X--X --X- .... ....")
         .pad(STRINGS);
     song.section(WINGS_CHORDS).crash().drums(ONSLAUGHT, TOM_FILL)
-        .figure(GROWL_BASS, "R-r-").pad(STRINGS).figure(GUITAR, "P--- --P- --p- p-p-").figure(CHIP_ARPEGGIO, "3231 3230")
+        .figure(GROWL_BASS, "R-r-").pad(STRINGS).figure(GUITAR, "P--- --P- --p- p-p-")
+        .figure(CHIP_ARPEGGIO, "3231 3230")
         .melody(WIDE_LEAD, WINGS).harmony(SECOND_VOICE, WINGS);
     return song;
 }

@@ -10,7 +10,6 @@ constexpr auto LAMENT = "A4:6 E4:2 A4 B4 C5:4 | E5:6 D5:2 B4:8 | C5:6 A4:2 F4:4 
 
 constexpr Beat CORTEGE{
     .kick    = "X... .... x..x ....",
-    .snare   = ".... .... .... g.gg",
     .toms    = "l... .... .... ...."};
 
 } // namespace

@@ -17,7 +17,8 @@ constexpr auto FORMATION =
     "r:2 G5 G5 F5 G5:4 Bb5 | D6:6 C6:2 Bb5:8 | C6:4 G5 Eb5 G5      | A5:6 F#5:2 D5:8";
 
 constexpr auto DOGFIGHT =
-    "C5:1 Eb5 G5 Eb5 C6:4 Bb5:2 G5 F5 Eb5 | G5:6 F5:1 Eb5 C5:8 | Bb4:1 D5 G5 D5 Bb5:4 A5:2 G5 F5 D5 | G5:6 F5:1 D5 Bb4:8 |"
+    "C5:1 Eb5 G5 Eb5 C6:4 Bb5:2 G5 F5 Eb5 | G5:6 F5:1 Eb5 C5:8 |"
+    "Bb4:1 D5 G5 D5 Bb5:4 A5:2 G5 F5 D5 | G5:6 F5:1 D5 Bb4:8 |"
     "C5:1 Eb5 Ab5 Eb5 C6:4 Bb5:2 Ab5 G5 Ab5 | Bb5:3 G5 Eb5:2 G5:3 Bb5 Eb6:2 | D6:8 A5:2 G5 A5 G5 |"
     "F#5:1 G5 A5 F#5 D5 Eb5 F#5 D5 C5 D5 Eb5 C5 A4:4";
 

@@ -8,7 +8,8 @@ namespace {
 constexpr auto ROAD_CHORDS = "A G/A D A F#m D Bm E";
 constexpr auto ROAD =
     "A4:2 C#5:1 E5:3 A5:2 E5:1 C#5:2 E5:1 | D5:3 B4:2 D5:1 G5:6 | F#5:2 G5:1 A5:3 F#5:2 E5:1 D5:2 F#5:1 | E5:9 r:3 |"
-    "A4:2 C#5:1 F#5:3 A5:2 G#5:1 F#5:2 E5:1 | F#5:3 A5:2 B5:1 A5:6 | B5:2 A5:1 F#5:3 D5:2 E5:1 F#5:2 A5:1 | G#5:6 E5:3 r";
+    "A4:2 C#5:1 F#5:3 A5:2 G#5:1 F#5:2 E5:1 | F#5:3 A5:2 B5:1 A5:6 |"
+    "B5:2 A5:1 F#5:3 D5:2 E5:1 F#5:2 A5:1 | G#5:6 E5:3 r";
 
 constexpr auto VISTA_CHORDS = "D E C#m F#m D E F G";
 constexpr auto VISTA =

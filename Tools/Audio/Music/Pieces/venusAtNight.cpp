@@ -10,7 +10,7 @@ constexpr auto VERSE =
     "r:2 C#5 E5:1 F#5:3 A5:4 G#5:2 E5 | F#5:6 C#5 r:4 | r:2 B4 D5:1 E5:3 F#5:4 A5:2 F#5 | G#5:3 E5:9 r:4 |"
     "r:2 C#5 E5:1 F#5:3 A5:4 B5:2 A5  | C#6:6 A5 r:4  | B5:3 A5 F#5:2 D5:4 E5:2 F#5     | G#5:6 E#5 r:4";
 
-constexpr auto CHORUS_CHORDS = "Dmaj7 E C#m7 F#m7 Bm7 E7 Amaj7 C#sus4,C#";
+constexpr auto CHORUS_CHORDS = "Dmaj7 E C#m7 F#m7 Bm7 E7 A C#sus4,C#";
 constexpr auto CHORUS =
     "A5:6 F#5:2 A5:3 C#6:5 | B5:10 G#5:2 A5 B5 | G#5:6 E5:2 G#5:3 B5:5 | A5:10 F#5:2 G#5 A5 |"
     "F#5:6 D5:2 F#5:3 A5:5 | G#5:6 B5 D6:4     | C#6:6 B5:2 G#5:4 E5   | F#5:8 E#5";
