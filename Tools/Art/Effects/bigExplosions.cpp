@@ -30,8 +30,9 @@ constexpr Stage STAGES[] = {
 constexpr int SECOND_SERIES = 21;
 // The first series breaks out at once behind a shock wave; the second boils up slowly.
 constexpr Blast DETONATION = {
-    .energy = FIRE, .fireball = 0.8, .billows = 2.6, .ring = 0.93, .embers = 70, .rays = 14, .seed = 3};
-constexpr Blast INFERNO = {.energy = FIRE, .fireball = 0.92, .billows = 2.1, .embers = 44, .rays = 8, .seed = 8};
+    .energy = FIRE, .fireball = 0.88, .billows = 2.6, .ring = 0.93, .embers = 70, .rays = 14, .scraps = 22, .seed = 3};
+constexpr Blast INFERNO = {
+    .energy = FIRE, .fireball = 0.95, .billows = 2.1, .embers = 44, .rays = 8, .scraps = 14, .seed = 8};
 // Some of the rectangles overlap by up to three pixels, so the larger blasts keep clear of their frames' edges.
 constexpr double CLEAR_MARGIN = 4;
 

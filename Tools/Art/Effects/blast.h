@@ -1,4 +1,4 @@
-// One brush for every explosion: a flash, a billowing fireball that cools to smoke, a shock ring and flying embers.
+// One brush for every explosion: a flash, a billowing fireball that cools to smoke, a shock ring and flying debris.
 #pragma once
 
 #include "Toolkit/brushes.h"
@@ -13,7 +13,9 @@ struct Blast {
     double ring = 0;
     int embers = 0;
     int rays = 0;
+    int scraps = 0;
     int seed = 0;
+    double flatness = 1; // Above 1 the ring and the embers spread sideways, as along a wall.
 
     // `age` runs from 0 (ignition) to 1 (gone).
     void paint(Canvas& canvas, double radius, double age) const;

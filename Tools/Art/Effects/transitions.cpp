@@ -37,7 +37,7 @@ void paintBeam(Canvas& canvas, const Beam& beam, double girth) {
 
 Sheet transitions() {
     const Beam beams[] = {
-        {"bg", {rgb(0x1c1470), rgb(0x3a34b4), rgb(0x8080f0)}, 0.42, 3, {4, 5, 6}},
+        {"bg", {rgb(0x1c1470), rgb(0x3a34b4), rgb(0x8080f0)}, 0.2, 6, {4, 5, 6}},
         {"blue", ULTRA, 0.85, 1.6, {4, 5, 6, 5}},
         {"pink", PINK, 0.85, 1.6, {4, 5, 6, 5}},
         {"yellow", TURBO, 0.85, 1.4, {4, 5, 6, 5}},

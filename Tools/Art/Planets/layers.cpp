@@ -15,7 +15,7 @@ double heightAt(Vec point) {
 
 // Clouds lie above the shadow, so they are kept thin enough not to light up the night side.
 Colour vapour(Vec point, double density) {
-    return WHITE.faded(0.62 * density * smoothStep(1, 0.93, length(point)));
+    return WHITE.faded(0.52 * density * smoothStep(1, 0.93, length(point)));
 }
 
 } // namespace
@@ -27,9 +27,9 @@ Vec3 onGlobe(Vec point) {
 
 Colour halo(Vec point) {
     const double altitude = std::max(0.0, length(point) - 0.98);
-    const double haze = 0.5 * std::exp(-altitude / 0.045) + 0.42 * std::exp(-altitude / 0.17);
+    const double haze = 0.36 * std::exp(-altitude / 0.05) + 0.4 * std::exp(-altitude / 0.17);
     // Hollow, because one map hangs it in front of its planet.
-    return WHITE.faded(haze * smoothStep(0.44, 0.2, altitude) * smoothStep(0.6, 0.8, length(point)));
+    return WHITE.faded(haze * smoothStep(0.44, 0.2, altitude) * smoothStep(0.62, 0.95, length(point)));
 }
 
 Colour shadow(Vec point) {
@@ -71,7 +71,7 @@ Colour cyclone(Vec point) {
     const double arms = (wound.x * wound.x - wound.y * wound.y) / (distance * distance + 0.01);
     const double tatters = fractalNoise({wound.x * 3, wound.y * 3, 0.5}, 2, 3) + 0.5 * fractalNoise(at * 11, 3, 3);
     const double density = 0.4 * arms + 0.6 * tatters + 0.75 - 0.85 * distance;
-    return vapour(point, smoothStep(0, 0.9, density) * smoothStep(0.02, 0.08, distance));
+    return vapour(point, smoothStep(0, 1.3, density) * smoothStep(0.02, 0.08, distance));
 }
 
 Colour ionBand(Vec point, double latitude, double width) {
@@ -87,9 +87,9 @@ Colour ionosphere(Vec point, double depth, double streamers) {
     const double altitude = length(point) - 0.99;
     const Vec around = point / (length(point) + 0.01);
     const double curtain = 1 + 1.3 * streamers * fractalNoise({around.x * 5, around.y * 5, altitude * 2}, 6, 3);
-    const double shell = altitude < 0 ? std::exp(altitude / (depth * std::max(curtain, 0.1)))
-                                      : smoothStep(0.06, 0, altitude / std::clamp(curtain, 0.3, 1.0));
-    return WHITE.faded(0.7 * shell * mix(1, curtain, 0.4));
+    const double within = std::exp(std::min(altitude + 0.03, 0.0) / (depth * std::max(curtain, 0.1)));
+    const double without = smoothStep(0.075, -0.05, altitude);
+    return WHITE.faded(0.5 * within * without * mix(1, curtain, 0.35));
 }
 
 } // namespace art::layers

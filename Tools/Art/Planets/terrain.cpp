@@ -47,7 +47,7 @@ Colour bits(const Geology& geology, Vec3 at) {
     const double region = fractalNoise(at * 1.6, geology.seed, 3);
     const double raised =
         smoothStep(-0.08, 0.02, region + 0.7 * (shard.lot - 0.5)) * smoothStep(0.02, 0.12, shard.border);
-    const double level = 0.24 + 0.25 * region + 0.1 * relief.height + raised * (0.22 + 0.4 * shard.lot);
+    const double level = 0.32 + 0.3 * region + 0.14 * relief.height + raised * (0.16 + 0.3 * shard.lot);
     const double bevel = raised * smoothStep(0.3, 0.05, shard.border) * shard.offset.dot(SUNWARD);
     return spectrum(geology.colours, level).lit(1 + 0.6 * bevel + 0.04 * relief.shading);
 }
@@ -55,15 +55,16 @@ Colour bits(const Geology& geology, Vec3 at) {
 // A boiling world of blisters with luminous rims.
 Colour bubbles(const Geology& geology, Vec3 at) {
     const Vec3 flow = swirled(at, geology.seed, 2.5, 0.25);
-    Colour colour = spectrum(geology.colours, 0.33 + 0.35 * fractalNoise(flow * 2.5, geology.seed, 4));
-    for (const double frequency : {10.0, 5.5, 2.7}) {
+    Colour colour = spectrum(geology.colours, 0.4 + 0.5 * fractalNoise(flow * 2.5, geology.seed, 5));
+    const double boiling = smoothStep(-0.35, 0.25, noise(at * 1.5, geology.seed + 6));
+    for (const double frequency : {7.0, 2.9}) {
         const Cell blister = cellAt(at * (frequency * geology.grain), geology.seed + 3);
         const double across = blister.nearest / (0.28 + 0.24 * blister.lot);
         const double facing = blister.offset.dot(SUNWARD) / 0.4;
-        const double whole = smoothStep(0, 0.12, blister.border);
-        const Colour dome = spectrum(geology.colours, 0.48 + 0.28 * std::pow(across, 4) + 0.24 * facing);
-        colour = mix(colour.lit(1 - 0.3 * whole * smoothStep(1.35, 1, across)), dome,
-                     0.85 * whole * smoothStep(1.02, 0.92, across));
+        const double whole = smoothStep(0, 0.12, blister.border) * mix(0.25, 1, boiling);
+        const Colour dome = spectrum(geology.colours, 0.42 + 0.42 * std::pow(across, 4) + 0.2 * facing);
+        colour = mix(colour.lit(1 - 0.15 * whole * smoothStep(1.35, 1, across)), dome,
+                     0.7 * whole * smoothStep(1.02, 0.92, across));
     }
     return colour;
 }

@@ -37,6 +37,15 @@ double bankAt(unsigned corners, Vec at) {
                at.y);
 }
 
+// From about -1 to 1. What all tiles share along their edges is fine and faint, or it would show as a grid; the bold
+// strands are each frame's own, and run aslant to lead the eye off the rows and columns.
+double wispsAt(int frame, Vec at) {
+    const Vec aslant = rotate(at, -40);
+    const Vec3 flow = swirled({aslant.x * 1.2, aslant.y * 2.5, frame + 0.5}, frame, 1.2, 0.4);
+    const double own = std::sin(PI * at.x) * std::sin(PI * at.y);
+    return 1.1 * own * fractalNoise(flow, frame, 3) + 0.36 * TileNoise{3, frame}.fractal(at, 5, 3);
+}
+
 void paintTile(Canvas& canvas, int frame) {
     const unsigned corners = mistyCorners(frame);
     if (corners == 0)
@@ -44,10 +53,10 @@ void paintTile(Canvas& canvas, int frame) {
     canvas.shade([&](Vec point) {
         const Vec at = acrossTile(point);
         const double bank = bankAt(corners, at);
-        const double wisps = TileNoise{1, frame}.fractal(at, 3, 4);
-        const double billows = TileNoise{2, frame}.fractal(at, 2, 1);
-        const double frayed = bank + (0.9 * wisps + 0.6 * billows) * bank * (1 - bank);
-        return WHITE.faded(smoothStep(0, 1, frayed) * (0.72 + 0.16 * wisps + 0.14 * billows));
+        const double wisps = wispsAt(frame, at);
+        const double frayed = saturate(bank + 0.9 * wisps * bank * (1 - bank));
+        // Never opaque, so that the stars and the other bank show through.
+        return WHITE.faded(mix(frayed, smoothStep(0, 1, frayed), 0.8) * (0.7 + 0.26 * wisps));
     });
 }
 

@@ -29,9 +29,9 @@ struct Theme {
 };
 
 // clang-format off
-constexpr Theme FIRE_THEME  = {"fireTest",  10, {0x120c10, 0x261a1c, 0x3c2a28}, {0x380c08, 0x781a0a, 0xa8380c, 0xc86418}, 0x6c1808, 0x060306, 0.7,  1.0, 6};
-constexpr Theme ICE_THEME   = {"iceTest",   20, {0x22344e, 0x344c6a, 0x4c6886}, {0x1c5070, 0x0e3458, 0x0a2446, 0x081a38}, 0x6c90ac, 0x6890b0, 0.35, 0.6, 5};
-constexpr Theme WATER_THEME = {"waterTest", 30, {0x061a3a, 0x0a2850, 0x0e3864}, {0x0e4468, 0x125874, 0x186c80, 0x24808c}, 0x0e4068, 0x2c6898, 0.3,  0.2, 7};
+constexpr Theme FIRE_THEME  = {"fireTest",  10, {0x120c10, 0x261a1c, 0x3c2a28}, {0x380c08, 0x641408, 0x8c280a, 0xb04c10}, 0x6c1808, 0x060306, 0.7,  1.0, 6};
+constexpr Theme ICE_THEME   = {"iceTest",   20, {0x1a2a42, 0x2a405c, 0x405a78}, {0x1c5070, 0x0e3458, 0x0a2446, 0x081a38}, 0x6c90ac, 0x6890b0, 0.35, 0.6, 5};
+constexpr Theme WATER_THEME = {"waterTest", 30, {0x061a3a, 0x0a2850, 0x0e3864}, {0x10506c, 0x145e76, 0x20787e, 0x7c8464}, 0x125878, 0x2c6898, 0.3,  0.2, 7};
 // clang-format on
 
 Colour groundAt(const Theme& theme, int frame, Vec at) {
@@ -50,11 +50,14 @@ Colour bodyAt(const Theme& theme, int frame, const Crossings& crossings, Vec poi
     const Vec at = acrossTile(point);
     const Colour ground = groundAt(theme, frame, at);
     const double ragged = TileNoise{theme.seed + 2, frame}.fractal(at, 4, 3);
-    const double fromBank = distanceFromBank(crossings, point) + 4 * ragged;
+    // The course wanders within the tile, but crosses the edges where its neighbours expect it.
+    const Vec3 lie = {at.x * 2, at.y * 2, frame + 0.5};
+    const Vec wander = Vec{noise(lie, 1), noise(lie, 2)} * (9 * std::sin(PI * at.x) * std::sin(PI * at.y));
+    const double fromBank = distanceFromBank(crossings, point + wander) + 4 * ragged;
     const double nearness = saturate(1 - fromBank / BANK_REACH);
     const Colour bank = mix(ground, rgb(theme.bankLight), 0.65 * nearness * nearness);
     const double eddies = TileNoise{theme.seed + 3, frame}.fractal(at, 8, 2);
-    return mix(bank, spectrum(theme.channel, -fromBank / 8 + 0.35 * eddies), smoothStep(0.5, -0.5, fromBank));
+    return mix(bank, spectrum(theme.channel, -fromBank / 8 + 0.55 * eddies), smoothStep(0.5, -0.5, fromBank));
 }
 
 // The ground ends in a ragged coast under a haze; `outwards` is -1 for the top of the land and 1 for its bottom.

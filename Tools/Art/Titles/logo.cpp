@@ -74,8 +74,9 @@ void paintWorld(Canvas& canvas) {
 void paintVolley(Canvas& canvas) {
     for (int lane = -2; lane <= 2; ++lane) {
         const int out = std::abs(lane);
-        const double tip = -87 + 13 * out + 2 * out * out;
-        const Shape bolt = symmetric({{0, tip}, {3.6, tip + 13}, {1, WORD_TOP + 12}}).moved({lane * 25.0, 0});
+        const double tip = out == 0 ? -90 : -93;
+        const Shape bolt =
+            symmetric({{0, tip}, {3.2, tip + 17}, {0.2, WORD_TOP}}).rotated(lane * 24).moved({lane * 5.0, 2});
         lamp(canvas, bolt, POWER_LEVELS[2 - out].energy, 1, 8);
     }
 }

@@ -50,7 +50,10 @@ void paintSetting(Canvas& canvas, std::string_view name, const Energy& energy, i
     });
     for (int star = 0; star < 90; ++star) {
         const Vec place = {mix(-150, 150, hash(seed, star, 0)), mix(-230, 230, hash(seed, star, 1))};
-        glow(canvas, place, energy.hot.faded(smoothStep(260, 40, length(place))), mix(1, 2.6, hash(seed, star, 2)));
+        glow(canvas, place,
+             energy.hot.faded(smoothStep(260, 40, length(place)) *
+                              smoothStep(25, 45, std::abs(place.y - NAME_TOP - 18))),
+             mix(1, 2.6, hash(seed, star, 2)));
     }
     const Shape letters = lettering(name);
     Canvas writing = canvas.layer();
@@ -76,10 +79,10 @@ void paintQuill(Canvas& canvas) {
     Canvas feather = canvas.layer();
     for (int barb = 0; barb < BARBS; ++barb) {
         const double up = static_cast<double>(barb) / BARBS;
-        const double along = mix(0.2, 0.93, up);
+        const double along = mix(0.2, 0.96, up);
         for (const int side : {-1, 1}) {
             const double reach =
-                (side < 0 ? 42 : 33) * std::sin(PI * mix(0.12, 0.9, up)) * mix(0.92, 1, hash(barb, side));
+                (side < 0 ? 50 : 38) * std::sin(PI * mix(0.14, 0.86, up)) * mix(0.92, 1, hash(barb, side));
             // Every so often the barbs part, as a real feather's do.
             const double parting = 1.1 * ((barb + 4 * side + 4) % 13);
             const Vec root = shaft(along);
@@ -104,12 +107,12 @@ void paintQuill(Canvas& canvas) {
 
 // A cut ember in a ring of six plates.
 void paintGem(Canvas& canvas) {
-    constexpr Material BRONZE = {rgb(0x30160c), rgb(0xa86430), rgb(0xffe0a8)};
+    constexpr Material IRON = {rgb(0x1c1010), rgb(0x544450), rgb(0xffd0a0)};
     constexpr unsigned AMBER[] = {0x701408, 0xd0400c, 0xff8c1c, 0xffd470, 0xfffae0};
     paintSetting(canvas, "KELBRIN", FIRE, 2);
     glow(canvas, EMBLEM, FIRE.deep, 120);
     const Shape plate = polygon({polar(78, -88), polar(78, -32), polar(63, -32.5), polar(63, -87.5)});
-    solid(canvas, plate.around(6).moved(EMBLEM), BRONZE, {.bevel = 3, .outline = 1, .shadow = 0});
+    solid(canvas, plate.around(6).moved(EMBLEM), IRON, {.bevel = 3, .outline = 1, .shadow = 0});
     glow(canvas, regular(6, 48).moved(EMBLEM), FIRE.body.faded(0.8), 16);
     canvas.fill(regular(6, 48).moved(EMBLEM), rgb(AMBER[3]));
     const auto facet = [&](const Points& corners, double facing, double brightness) {
@@ -119,11 +122,12 @@ void paintGem(Canvas& canvas) {
         });
     };
     for (int corner = -90; corner < 270; corner += 60) {
-        facet({polar(48, corner), polar(48, corner + 60), polar(25, corner + 30)}, corner + 30, 0.33);
-        facet({polar(48, corner), polar(25, corner + 30), polar(25, corner - 30)}, corner, 0.55);
-        facet({{}, polar(25, corner - 30), polar(25, corner + 30)}, corner + 180, 0.42);
+        facet({polar(48, corner), polar(48, corner + 60), polar(36, corner + 60), polar(36, corner)}, corner + 30, 0.3);
+        facet({polar(36, corner), polar(36, corner + 60), polar(22, corner + 60), polar(22, corner)}, corner + 30,
+              0.46);
+        facet({{}, polar(22, corner), polar(22, corner + 60)}, corner + 210, 0.44);
     }
-    const Vec glint = EMBLEM + polar(25, -120);
+    const Vec glint = EMBLEM + polar(36, -150);
     glow(canvas, glint, WHITE, 18);
     canvas.fill(star(4, 1.6, 20).moved(glint), WHITE);
 }
