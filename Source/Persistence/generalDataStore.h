@@ -1,0 +1,91 @@
+// Everything the game remembers between runs but the high scores, kept in "general.json".
+#pragma once
+
+#include "Persistence/storedFile.h"
+#include "Platform/Time/owner.h"
+#include "Specifications/gameStructure.h"
+#include "Utilities/dummyAnalytics.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kelbrin::vorthane {
+
+// Every call goes to the file. A stored value that the game cannot use counts as missing, and keys that it does not
+// know are kept. A change that cannot be stored throws FatalError.
+class GeneralDataStore {
+public:
+    struct CreditsUsed {
+        int creditsLeft = 0;
+        int creditsUsed = 0;
+
+        bool operator==(const CreditsUsed&) const = default;
+    };
+    // By the text of the stage key. A stage without a star has no entry.
+    using StarScores = std::map<std::string, int>;
+
+    GeneralDataStore(Owner& parent, Documents& documents, const GameStructure& gameStructure,
+                     DummyAnalytics& analytics);
+    ~GeneralDataStore();
+
+    void recordAppOpened();
+    int getNumberOfTimesAppOpened();
+    void recordAppRatingAsked();
+    int getNumberOfTimesAppRatingAsked();
+
+    std::optional<int> getGraphicsSetting();
+    void setGraphicsSetting(int profile);
+
+    // A slider sets these many times a second, so they are written in the background.
+    std::optional<double> getMusicVolume();
+    std::optional<double> getSoundEffectsVolume();
+    void setMusicVolume(double volume);
+    void setSoundEffectsVolume(double volume);
+    // Waits for the background writing and reports its failure. Happens by itself soon after the last change.
+    void finishWriting();
+
+    std::optional<std::string> getLastEnteredInitials();
+    void setLastEnteredInitials(const std::string& initials);
+    void clearLastEnteredInitials();
+
+    void unlockStage(const StageKey& stage);
+    bool isStageUnlocked(const StageKey& stage);
+
+    // Only ever a stage that can be played.
+    std::optional<StageKey> getNamesOfComponentsOfStageToContinue();
+    void setStageToContinue(const StageKey& stage);
+
+    // Keeps the best.
+    void registerStarScore(const StageKey& stage, int starScore);
+    int getStarScoreForStage(const StageKey& stage);
+    StarScores getStarScoresForAllStages();
+    void clearStarScores();
+
+    int getNumberOfCreditsAvailable();
+    // Gives the new total.
+    int addCredits(int quantity = 1);
+    // Uses as many as there are, up to `quantity`.
+    CreditsUsed useCredits(int quantity = 1);
+
+    bool isScoreSharingEnabled() const { return true; }
+
+private:
+    nlohmann::json get(const char* key);
+    // Null removes the key.
+    void set(const char* key, nlohmann::json value);
+    void setForStage(const char* key, const StageKey& stage, nlohmann::json value);
+    void setSoon(const char* key, double value);
+    int getCount(const char* key);
+    int addToCount(const char* key, int quantity);
+
+    StoredFile file_;
+    const GameStructure& gameStructure_;
+    DummyAnalytics& analytics_;
+    // The content on its way to the disk. Reading the file instead would mean waiting for it.
+    std::unique_ptr<nlohmann::json> beingWritten_;
+    Owner timers_;
+};
+
+} // namespace kelbrin::vorthane

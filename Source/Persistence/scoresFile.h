@@ -1,0 +1,57 @@
+// Lists of scores by key, best first, kept in a file. A record is a JSON object; some of its fields make up its key.
+#pragma once
+
+#include "Persistence/storedFile.h"
+#include "Platform/Base/console.h"
+#include "Platform/Services/system.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kelbrin::vorthane {
+
+class ScoresFile {
+public:
+    struct Options {
+        std::string filename = "scores.json";
+        std::size_t maxScores = 10;
+        std::vector<std::string> levelKeyFrom = {"level"};
+    };
+
+    ScoresFile(Documents& documents, const System& system, Console& console, Options options);
+    ~ScoresFile();
+
+    // Starts afresh from what the file holds.
+    void setup();
+
+    // The usable entries under the record's key, the earlier of two equal scores first. An empty key gives the whole
+    // map.
+    nlohmann::json localScores(const nlohmann::json& record) const;
+    // Stamps the record with the time and enters it; true if it is now the best. Throws FatalError if it has no score.
+    bool add(nlohmann::json record);
+    // Empties the list under the record's key, or the whole map for an empty key, but not in the file.
+    void clear(const nlohmann::json& record);
+
+    // A failure is printed and play goes on: the scores in memory stand.
+    void save();
+    // Deletes the file, but not the scores in memory.
+    void clearAll();
+
+    // In local time: "12/31/25 23:59".
+    static std::string formatTimestamp(std::int64_t seconds);
+    // 0 for an entry without a usable one.
+    static std::int64_t timestampOf(const nlohmann::json& entry);
+
+private:
+    std::string keyOf(const nlohmann::json& record) const;
+    nlohmann::json listUnder(const std::string& key) const;
+
+    Options options_;
+    StoredFile file_;
+    const System& system_;
+    Console& console_;
+    std::unique_ptr<nlohmann::json> scores_;
+};
+
+} // namespace kelbrin::vorthane

@@ -1,0 +1,41 @@
+// A JSON object kept in the documents folder. Whatever is found there reads as an object, and a damaged file is never
+// replaced before it has been put aside under its name plus ".corrupt".
+#pragma once
+
+#include "Platform/Files/documents.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+namespace kelbrin::vorthane {
+
+class StoredFile {
+public:
+    StoredFile(Documents& documents, std::string name) : documents_(documents), name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    // Empty if the file is missing or beyond repair. A single value that cannot be decoded reads as null.
+    nlohmann::json read();
+
+    // A failed write leaves the old file whole.
+    [[nodiscard]] bool write(const nlohmann::json& content);
+    // Does not wait for the disk; `finishWriting` does, and tells whether all went well.
+    [[nodiscard]] bool writeSoon(const nlohmann::json& content);
+    [[nodiscard]] bool finishWriting();
+
+    void remove();
+
+private:
+    bool putDamageAside();
+
+    Documents& documents_;
+    std::string name_;
+    // What the last read found.
+    bool isBeyondRepair_ = false;
+    std::optional<std::string> textBeforeRepair_;
+};
+
+} // namespace kelbrin::vorthane
