@@ -3,14 +3,14 @@
 
 #include "Audio/sounds.h"
 #include "Persistence/generalDataStore.h"
-#include "Platform/Events/dispatcher.h"
+#include "Platform/Time/owner.h"
 
 namespace kelbrin::vorthane {
 
 class AudioDirector {
 public:
-    AudioDirector(Mixer& mixer, Dispatcher& events, GeneralDataStore& generalDataStore, Sounds& sounds)
-        : mixer_(mixer), events_(events), generalDataStore_(generalDataStore), sounds_(sounds) {}
+    AudioDirector(Owner& parent, Mixer& mixer, GeneralDataStore& generalDataStore, Sounds& sounds)
+        : owner_(parent), mixer_(mixer), generalDataStore_(generalDataStore), sounds_(sounds) {}
 
     // Once, before anything plays.
     void prepare();
@@ -26,12 +26,14 @@ public:
     void resetVolume();
 
     void applyMusicVolumeTo(int channel) const;
+    // For the end of a piece of music, which may come after the end of its player.
+    std::function<void(const Completion&)> musicVolumeRestorer() const;
 
 private:
     void applySoundEffectsVolume();
 
+    Owner owner_;
     Mixer& mixer_;
-    Dispatcher& events_;
     GeneralDataStore& generalDataStore_;
     Sounds& sounds_;
     std::optional<double> musicVolume_;

@@ -11,8 +11,8 @@ public:
     MusicTrack(Mixer& mixer, const AudioDirector& audioDirector, const std::string& path, int channel)
         : mixer_(mixer), audioDirector_(audioDirector), stream_(mixer.loadStream(path)), channel_(channel) {}
 
-    // Takes the channel over. While `owner` lives, the end of the track gives the channel its full volume back.
-    void play(int loops, const Owner& owner);
+    // Takes the channel over. Its end leaves the channel at the music volume, even if it was muted.
+    void play(int loops, bool isHeard);
     void setHeard(bool isHeard);
     void pause();
     void resume();
@@ -22,6 +22,7 @@ public:
 
 private:
     bool hasChannel() const { return mixer_.soundOn(channel_) == stream_; }
+    void applyVolume(bool isHeard);
 
     Mixer& mixer_;
     const AudioDirector& audioDirector_;

@@ -22,7 +22,8 @@ public:
     void stopIfPausedFadeOutIfPlaying(Millis time);
 
 private:
-    void setVolumes(int powerLevel);
+    void setVolumes();
+    bool isHeard(std::size_t track) const;
 
     const PowerUpSystem& powerUpSystem_;
     bool respectPowerLevelChange_;

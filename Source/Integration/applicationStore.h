@@ -38,6 +38,7 @@ public:
 protected:
     // One identifier for each unit bought.
     virtual void submitPurchase(const std::vector<std::string>& /*productIdentifiers*/) {}
+    virtual void requestRestore() {}
 
 private:
     Owner owner_;

@@ -45,7 +45,7 @@ private:
     bool isOnPhone_;
     IdentifierTable leaderboards_;
     IdentifierTable achievements_;
-    bool isSignedIn_ = false;
+    bool isSignedInToGameCenter_ = false;
 };
 
 } // namespace kelbrin::vorthane

@@ -13,7 +13,7 @@
 
 namespace kelbrin::vorthane {
 
-// Every call goes to the file. A stored value that the game cannot use counts as missing, and keys that it does not
+// Nothing is cached. A stored value that the game cannot use counts as missing, and keys that it does not
 // know are kept. A change that cannot be stored throws FatalError.
 class GeneralDataStore {
 public:

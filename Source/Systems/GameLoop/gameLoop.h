@@ -33,7 +33,6 @@ public:
 private:
     enum class State { created, running, paused, finished };
 
-    void startStepping();
     void step();
 
     Owner frames_;

@@ -1,0 +1,115 @@
+#include "Persistence/scoresFile.h"
+
+#include "Persistence/storedValues.h"
+#include "Platform/Base/fatalError.h"
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace kelbrin::vorthane {
+namespace {
+
+using Json = nlohmann::json;
+
+// As much as the table has room to show.
+constexpr double HIGHEST_SCORE = 999'999'999'999;
+// The end of the year 9999.
+constexpr double LATEST_TIMESTAMP = 253'402'300'799;
+
+std::optional<double> scoreOf(const Json& entry) {
+    return storedValues::number(storedValues::field(entry, "score"), 0, HIGHEST_SCORE);
+}
+
+bool ranksBefore(const Json& a, const Json& b) {
+    return scoreOf(a) != scoreOf(b) ? scoreOf(a) > scoreOf(b) : ScoresFile::timestampOf(a) < ScoresFile::timestampOf(b);
+}
+
+// Behind the entries that it ties with. Gives its place, from 0, even if that is off the end of the list.
+std::size_t enter(Json& list, Json entry, std::size_t maxScores) {
+    auto& entries = list.get_ref<Json::array_t&>();
+    const auto place = std::ranges::upper_bound(entries, entry, ranksBefore) - entries.begin();
+    entries.insert(entries.begin() + place, std::move(entry));
+    entries.resize(std::min(entries.size(), maxScores));
+    return place;
+}
+
+} // namespace
+
+ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
+    : options_(std::move(options)), file_(documents, options_.filename), system_(system), console_(console) {
+    setup();
+}
+
+ScoresFile::~ScoresFile() = default;
+
+void ScoresFile::setup() {
+    scores_ = std::make_unique<Json>(file_.read());
+}
+
+Json ScoresFile::localScores(const Json& record) const {
+    const std::string key = keyOf(record);
+    return key.empty() ? *scores_ : listUnder(key);
+}
+
+bool ScoresFile::add(Json record) {
+    if (!scoreOf(record)) {
+        throw FatalError("'score' is a required field");
+    }
+    record["timestamp"] = system_.calendarTime();
+    const std::string key = keyOf(record);
+    Json& list = (*scores_)[key] = listUnder(key);
+    return enter(list, std::move(record), options_.maxScores) == 0;
+}
+
+void ScoresFile::clear(const Json& record) {
+    if (const std::string key = keyOf(record); key.empty()) {
+        scores_->clear();
+    } else {
+        (*scores_)[key] = Json::array();
+    }
+}
+
+void ScoresFile::save() {
+    if (!file_.write(*scores_)) {
+        console_.print("The high scores could not be saved to " + file_.name() + '.');
+    }
+}
+
+void ScoresFile::clearAll() {
+    file_.remove();
+}
+
+std::string ScoresFile::formatTimestamp(std::int64_t seconds) {
+    return fmt::format("{:%m/%d/%y %H:%M}", fmt::localtime(static_cast<std::time_t>(seconds)));
+}
+
+std::int64_t ScoresFile::timestampOf(const Json& entry) {
+    const auto timestamp = storedValues::number(storedValues::field(entry, "timestamp"), 0, LATEST_TIMESTAMP);
+    return static_cast<std::int64_t>(timestamp.value_or(0));
+}
+
+std::string ScoresFile::keyOf(const Json& record) const {
+    std::string key;
+    for (const std::string& name : options_.levelKeyFrom) {
+        if (const Json value = storedValues::field(record, name); !value.is_null()) {
+            key += (key.empty() ? "" : "-") + storedValues::text(value).value_or(value.dump());
+        }
+    }
+    return key;
+}
+
+Json ScoresFile::listUnder(const std::string& key) const {
+    Json list = Json::array();
+    if (const Json stored = storedValues::field(*scores_, key); stored.is_array()) {
+        for (const Json& entry : stored) {
+            if (scoreOf(entry)) {
+                enter(list, entry, options_.maxScores);
+            }
+        }
+    }
+    return list;
+}
+
+} // namespace kelbrin::vorthane
