@@ -24,17 +24,16 @@ Sheet spinnerAndTwinsSheet() {
 }
 
 void paintMissile(Canvas& canvas, double tail, double nose, double radius, int step) {
-    const double middle = mix(tail, nose, 0.55);
-    solid(canvas,
-          polygon({{1, tail + 2}, {radius + 1.4, tail - 2}, {radius + 1.4, tail + 3}, {1, middle + 2}}).paired(),
-          CRIMSON, BLADE);
-    const Shape body =
-        symmetric({{radius * 0.6, tail}, {radius, tail + 3}, {radius, nose - 4}, {0, nose}}).rounded(2.5);
-    solid(canvas, body, BONE, domed(radius));
-    solid(canvas, symmetric({{radius, middle}, {radius, nose - 4}, {0, nose}}).rounded(1.5), CRIMSON, domed(radius));
-    lamp(canvas, box({0, middle}, 2 * radius - 1, 1.6, 0.8), FIRE, pulse(step), 2.5);
+    const double neck = mix(tail, nose, 0.42);
+    const double span = radius + 2.2;
+    solid(canvas, symmetric({{span, tail}, {span, tail + 2.5}, {radius * 0.5, neck + 3}}), CRIMSON, PLATE);
+    solid(canvas, box({0, mix(tail - 2, neck, 0.5)}, radius * 1.2, neck - tail + 2, 1), STEEL, domed(radius * 0.6));
+    const Shape warhead =
+        symmetric({{radius * 0.6, neck - 1}, {radius, neck + 2.5}, {radius * 0.7, nose - 4}, {0, nose}});
+    solid(canvas, warhead, CHROME, BLADE);
+    lamp(canvas, symmetric({{0, neck + 0.5}, {radius * 0.5, neck + 3}, {0, nose - 2.5}}), DANGER, pulse(step));
     halo(canvas, DANGER.body);
-    flame(canvas, {{0, tail}, radius * 1.4, tail - canvas.bounds().low.y}, FIRE, step);
+    flame(canvas, {{0, tail - 1}, radius * 1.3, tail - 1 - canvas.bounds().low.y}, FIRE, step);
 }
 
 } // namespace art

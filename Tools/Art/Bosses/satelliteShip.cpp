@@ -15,14 +15,16 @@ constexpr Vec TURRET = {63.4, -31};
 void paintWings(Canvas& canvas, int step) {
     for (const Vec muzzle : bothSides({TURRET}))
         barrel(canvas, muzzle, 24, 5, UP, PINK, pulse(step));
-    solid(canvas, symmetric({{8, -36}, {52, -15}, {64, -13}, {64, -1}, {50, 3}, {10, 24}}), GUNMETAL, SLAB);
-    solid(canvas, polygon({{56, -15}, {67, -17}, {67, 1}, {60, 19}, {55, 3}}).paired(), AMETHYST, BLADE);
+    panelled(canvas, symmetric({{8, -36}, {52, -15}, {64, -13}, {64, -1}, {50, 3}, {10, 24}}), GUNMETAL, SLAB, 8);
+    solid(canvas, polygon({{56, -15}, {66, -17}, {66, 1}, {60, 19}, {55, 3}}).paired(), AMETHYST, BLADE);
+    lamp(canvas, line({{61.4, -10}, {61, 3}}, 1.5).paired(), PINK, pulse(2 - step));
     for (const Vec engine : bothSides({{21, -31}, {37, -24}})) {
         solid(canvas, box(engine, 10, 16, 2), STEEL, domed(5));
         solid(canvas, box(engine + Vec{0, -6.5}, 11, 3, 1), GUNMETAL, INLAY);
     }
-    solid(canvas, polygon({{14, -33}, {53, -16}, {53, 0}, {44, -7}, {18, -10}}).paired(), AMETHYST, SLAB);
+    panelled(canvas, polygon({{14, -33}, {53, -16}, {53, 0}, {44, -7}, {18, -10}}).paired(), AMETHYST, SLAB, 16);
     solid(canvas, polygon({{22, -26}, {49, -14}, {49, -10}, {22, -21}}).paired(), BONE, INLAY);
+    solid(canvas, line({{24, -15.8}, {38, -12}}, 3.8).paired(), CARBON, INLAY);
     for (int light = 0; light < 3; ++light)
         lamp(canvas, box({25.0 + 6 * light, -15.5 + 1.6 * light}, 3.6, 2, 1).paired(), PINK, light == step ? 1 : 0.45);
     for (const Vec socket : bothSides({DOCK + Vec{0, -7}})) {
@@ -35,8 +37,8 @@ void paintWings(Canvas& canvas, int step) {
 void paintBody(Canvas& canvas, int step) {
     paintWings(canvas, step);
     solid(canvas, polygon({{5, -34}, {12, -48}, {15, -28}}).paired(), BONE, BLADE);
-    solid(canvas, symmetric({{7, -41}, {19, -24}, {21, 4}, {11, 25}}), AMETHYST,
-          {.bevel = 3.6, .shadow = 3, .slope = 0.62});
+    panelled(canvas, symmetric({{7, -41}, {19, -24}, {21, 4}, {11, 25}}), AMETHYST,
+             {.bevel = 3.6, .shadow = 3, .slope = 0.62}, 17);
     grille(canvas, {0, -31}, 10, 9, 4);
     grille(canvas, {0, 16}, 13, 8, 3);
     solid(canvas, circle(CORE, 16), CARBON, PLATE);
@@ -69,7 +71,7 @@ void paintJaws(Canvas& canvas, int step) {
     solid(canvas, box({0, 26}, 17, 14, 3), GUNMETAL, PLATE);
     lamp(canvas, ellipse({0, 31}, 4, 5), FIRE, 0.5 + 0.5 * gape, 4 + 7 * gape);
     const auto hinged = [&](const Shape& shape) { return shape.rotated(-24 * gape).moved({9, 22}).paired(); };
-    solid(canvas, hinged(polygon({{0, 8}, {-8, 13}, {-2, 15}, {-8, 20}, {-1, 22}})), STEEL, BLADE);
+    solid(canvas, hinged(polygon({{0, 8}, {-8, 13}, {-2, 15}, {-8, 20}, {-1, 22}})), CHROME, BLADE);
     solid(canvas, hinged(polygon({{-3, -3}, {5, -3}, {7, 13}, {1, 26}, {-8, 32}, {-2, 20}, {-2, 9}})), BONE, BLADE);
     halo(canvas, VIOLET.deep);
 }

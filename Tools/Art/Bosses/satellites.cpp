@@ -10,7 +10,7 @@ void paintSatellite(Canvas& canvas, int step) {
         barrel(canvas, {side * 13.5, 22}, 14, 3.4, -35.0 * side, PINK, pulse(step));
     barrel(canvas, {0, 27}, 14, 4, DOWN, PINK, pulse(2 - step));
     solid(canvas, box({0, -10}, 9, 7, 1.5), STEEL, domed(4));
-    solid(canvas, symmetric({{10, -9}, {14.5, 6}, {9, 16}, {0, 19}}).rounded(4), AMETHYST, domed(10));
+    solid(canvas, symmetric({{10, -9}, {14.5, 6}, {9, 16}, {0, 19}}).rounded(4), MAGENTA, domed(10));
     solid(canvas, polygon({{7, -8}, {12, -14}, {15, 3}, {12, 9}, {10.5, 0}}).paired(), BONE, BLADE);
     solid(canvas, circle({0, 5}, 8.4), CARBON, INLAY);
     lamp(canvas, arc(6.8, 7.8, 0, 70).around(3).rotated(40 * step).moved({0, 5}), PINK, 0.9, 2);
@@ -23,8 +23,8 @@ void paintSatellite(Canvas& canvas, int step) {
 
 void addSatellites(Sheet& sheet) {
     sheet.addSeries("SB_satellite0", 3, 36, 60, paintSatellite);
-    sheet.addSeries("SB_bigMissile0", 3, 19, 30, [](Canvas& c, int step) { paintMissile(c, -3, 14.2, 6.4, step); });
-    sheet.addSeries("SB_smallMissile0", 3, 15, 27, [](Canvas& c, int step) { paintMissile(c, -1, 12.8, 4.6, step); });
+    sheet.addSeries("SB_bigMissile0", 3, 19, 30, [](Canvas& c, int step) { paintMissile(c, -3, 14, 5.6, step); });
+    sheet.addSeries("SB_smallMissile0", 3, 15, 27, [](Canvas& c, int step) { paintMissile(c, -1, 12.6, 4, step); });
     // clang-format off
     sheet.frame("SB_satellite01").outline = {{{0.32, 19.17}, {8.93, 15.93}, {14.22, 5.80}, {11.20, -9.47},
                                               {-12.25, -9.00}, {-14.43, 7.65}, {-9.10, 16.29}}};

@@ -11,7 +11,7 @@ Shape alongArm(const Shape& shape) {
 }
 
 void paintBody(Canvas& canvas, int step) {
-    solid(canvas, symmetric({{0, -34.6}, {8, -25}}).around(4), STEEL, BLADE);
+    solid(canvas, symmetric({{0, -34.6}, {8, -25}}).around(4), CHROME, BLADE);
     solid(canvas, alongArm(box({0, -27}, 17, 13, 2)).around(4), GUNMETAL, PLATE);
     solid(canvas, circle({}, 27), GUNMETAL, SLAB);
     lamp(canvas, ring({}, 16.5, 24), FIRE, pulse(step), 0);
@@ -40,7 +40,7 @@ void paintGun(Canvas& canvas, int step) {
     constexpr Vec HUB = {-3, -3};
     barrel(canvas, {-4.5, -26.5 + 0.5 * step}, 17, 6, UP, PINK, pulse(step));
     barrel(canvas, {-26.5 + 0.5 * step, -4.5}, 17, 6, 90, PINK, pulse(step));
-    solid(canvas, alongArm(symmetric({{0, -31}, {6, -16}})), STEEL, BLADE);
+    solid(canvas, alongArm(symmetric({{0, -31}, {6, -16}})), CHROME, BLADE);
     const Shape fin = polygon({{8, -10}, {19, -8}, {24, 5}, {17, 1}, {8, 5}});
     solid(canvas, alongArm(fin.paired()), BONE, BLADE);
     solid(canvas, alongArm(box({0, 9}, 13, 10, 2)), GUNMETAL, PLATE);
@@ -55,7 +55,7 @@ void paintGun(Canvas& canvas, int step) {
 
 void addSpinner(Sheet& sheet) {
     const std::string stem = "spinning-boss-";
-    const auto missile = [](Canvas& canvas, int step) { paintMissile(canvas, -4, 14.6, 4, step); };
+    const auto missile = [](Canvas& canvas, int step) { paintMissile(canvas, -4, 14.4, 3.8, step); };
     sheet.addSeries(stem + "arm0", 4, 44, 44, paintArm);
     sheet.addSeries(stem + "body0", 3, 71, 71, paintBody);
     sheet.addSeries(stem + "gun0", 3, 56, 56, paintGun);

@@ -14,8 +14,8 @@ struct Twin {
 };
 
 void paintHead(Canvas& canvas, const Twin& twin, int step) {
-    barrel(canvas, {0, 26}, 16, 5, DOWN, PINK, pulse(step));
-    solid(canvas, polygon({{6, 9}, {14, 8}, {14, 19}, {7, 27.5}, {9, 18}}).paired(), STEEL, BLADE);
+    barrel(canvas, {0, 25}, 16, 5, DOWN, PINK, pulse(step));
+    solid(canvas, polygon({{6, 9}, {14, 8}, {14, 19}, {7, 26.5}, {9, 18}}).paired(), CHROME, BLADE);
     solid(canvas, box({0, -3}, 36, 11), GUNMETAL, PLATE);
     solid(canvas, box({0, -14}, 13, 9, 2), GUNMETAL, PLATE);
     for (const Vec engine : bothSides({{19, 0}})) {
@@ -24,9 +24,10 @@ void paintHead(Canvas& canvas, const Twin& twin, int step) {
               domed(5));
         solid(canvas, box(engine + Vec{0, -4}, 10.4, 2.6), CARBON, INLAY);
     }
-    solid(canvas, symmetric({{8, -13}, {14, -3}, {12, 9}, {5, 17}}).rounded(4), twin.paint, domed(11));
+    solid(canvas, symmetric({{8, -13}, {14, -3}, {12, 9}, {5, 17}}).rounded(4), twin.paint, domed(8));
+    seam(canvas, (line({{3, -1}, {10, -8}}, 0.7) + line({{3, -6}, {7.6, -11}}, 0.7)).paired());
     solid(canvas, symmetric({{3.4, -13}, {2.4, 6}, {0, 15}}), GUNMETAL, BLADE);
-    const Shape eye = polygon({{4, 0}, {11, -3}, {10.4, 6}, {4.4, 11}}).rounded(2).paired();
+    const Shape eye = polygon({{4.2, 5}, {11, -3}, {10.4, 4}, {4.4, 10.6}}).rounded(1).paired();
     solid(canvas, eye, CARBON, {.outline = 0.9, .shadow = 0});
     lamp(canvas, eye, DANGER, pulse(step));
     halo(canvas, twin.energy.deep);
@@ -38,10 +39,15 @@ void paintHead(Canvas& canvas, const Twin& twin, int step) {
 void paintPod(Canvas& canvas, const Twin& twin, int step) {
     solid(canvas, box({0, -26}, 9, 24), STEEL, domed(4.5));
     solid(canvas, box({0, -23}, 13, 3, 1), GUNMETAL, PLATE);
-    lamp(canvas, ellipse({0, 6}, 16.5, 25), twin.energy, 0.5, 0);
+    lamp(canvas, ellipse({0, 5}, 14.5, 25), twin.energy, 0.9, 0);
+
+    for (int leg = 0; leg < 3; ++leg) {
+        const Shape spur = polygon({{-6, -4}, {3.6, 0}, {4.2, 9.0 + (leg + step) % 3}, {1, 4}, {-6, 3}});
+        solid(canvas, spur.moved({16.0 - leg * leg * 0.9, -3.0 + 11 * leg}).paired(), CHROME, BLADE);
+    }
 
     // From the tail up, each band overlapping the one below.
-    constexpr std::array<double, 6> GIRTHS = {10, 16.5, 19.5, 19.5, 16, 8};
+    constexpr std::array<double, 6> GIRTHS = {8, 13.5, 17, 18, 15.5, 8};
     for (int band = 0; band < 5; ++band) {
         const double foot = 33 - 10.6 * band;
         const double top = foot - 9.4;
@@ -49,7 +55,7 @@ void paintPod(Canvas& canvas, const Twin& twin, int step) {
             symmetric({{0, top + 1.5}, {GIRTHS[band + 1], top - 1.5}, {GIRTHS[band], foot - 2.5}, {0, foot + 0.5}});
         solid(canvas, plate.rounded(2), band % 2 == 0 ? twin.paint : GUNMETAL, domed(4.4));
     }
-    canvas.shade([](Vec point) { return INK.faded(0.45 * smoothStep(2, 22, std::abs(point.x + 4))); }, Blend::Atop);
+    canvas.shade([](Vec point) { return INK.faded(0.35 * smoothStep(2, 22, std::abs(point.x + 4))); }, Blend::Atop);
     solid(canvas, box({0, 7}, 10, 36, 5), CARBON, {.bevel = 0.9});
     for (int mine = 0; mine < 3; ++mine)
         orb(canvas, {0, -4.0 + 11 * mine}, 3, twin.energy, mine == step ? 1 : 0.6);
@@ -60,12 +66,11 @@ void paintPod(Canvas& canvas, const Twin& twin, int step) {
 void paintMine(Canvas& canvas, const Twin& twin, int step) {
     const Material spikes = {twin.energy.body, twin.energy.hot, WHITE};
     solid(canvas, star(8, 3.3, 4.9, 15.0 * step), spikes, {.bevel = 0.6, .outline = 0.2});
-    canvas.fill(circle({}, 3), INK);
-    lamp(canvas, circle({}, 2.6), DANGER, pulse(step), 0);
+    lamp(canvas, circle({}, 3.1), DANGER, 0.8 + 0.1 * step, 0);
 }
 
 void paintDoors(Canvas& canvas, int step) {
-    lamp(canvas, box({0, -0.5}, 11, 6, 2), DANGER, pulse(step), 0);
+    lamp(canvas, box({0, -0.5}, 7, 6, 2), DANGER, pulse(step), 0);
     const Shape door = polygon({{0.3, -4}, {5.6, -4}, {4.4, 1.5}, {0.3, 3.8}});
     solid(canvas, door.moved({1.6 * step, 0}).paired(), STEEL, {.bevel = 1, .outline = 0.5, .shadow = 0});
 }
@@ -90,7 +95,7 @@ void addTwin(Sheet& sheet, const Twin& twin) {
 
 void addTwins(Sheet& sheet) {
     addTwin(sheet, {"yellow", "Yellow", GOLD, TURBO, {1, 2, 3, 2}});
-    addTwin(sheet, {"blue", "Blue", COBALT, ULTRA, {3, 2, 1}});
+    addTwin(sheet, {"blue", "Blue", AZURE, ULTRA, {3, 2, 1}});
     sheet.addSeries("twin-Boss-pod-doors0", 3, 19, 9, paintDoors);
     sheet.sequences.push_back({"twinPodDoors", numbered("twin-Boss-pod-doors0", {1, 2, 3, 3, 2, 1}), 400, Play::Once});
 }

@@ -18,6 +18,8 @@ Points bothSides(Points points);
 
 // A groove between two panels.
 void seam(Canvas& canvas, const Shape& groove);
+// A solid, alike on both sides of x = 0, that is plated with panels of up to `panelSize`.
+void panelled(Canvas& canvas, const Shape& shape, const Material& material, const Relief& relief, double panelSize);
 void rivets(Canvas& canvas, const Points& centres, double radius = 0.7);
 // A recess with `slats` level slats.
 void grille(Canvas& canvas, Vec centre, double width, double height, int slats);

@@ -26,21 +26,38 @@ Points laneCentres(int lanes) {
     return centres;
 }
 
-// The engines that hold a wall up, and the ties between its lanes.
-void paintChassis(Canvas& canvas, int lanes) {
+Points joints(int lanes) {
+    return laneCentres(lanes - 1);
+}
+
+// The engines that hold a wall up, and the frame that ties its lanes together.
+void paintChassis(Canvas& canvas, int lanes, const Material& paint) {
     for (const Vec lane : laneCentres(lanes)) {
         for (const Vec engine : bothSides({{13, -19}}))
             solid(canvas, box(lane + engine, 8, 7, 1.5), STEEL, domed(3.5));
     }
     const double half = halfWidth(lanes);
-    solid(canvas, symmetric({{half - 8, -16}, {half - 3, -10}, {half - 3, 10}, {half - 9, 15}}), GUNMETAL, PLATE);
+    const Shape frame = symmetric({{half - 8, -16}, {half - 3, -10}, {half - 3, 10}, {half - 9, 15}});
+    panelled(canvas, frame, GUNMETAL, PLATE, 9);
+    solid(canvas, box({0, -12.5}, 2 * half - 8, 2.6) + box({0, -8}, 2 * half - 8, 2.6), STEEL, domed(1.3));
+
+    // A wider wall has a keel at each joint, and the widest a tower as well.
+    for (const Vec joint : joints(lanes)) {
+        solid(canvas, symmetric({{0, -27}, {8, -17}, {11, 12}, {0, 27}}).moved(joint), paint, {.bevel = 2});
+        solid(canvas, symmetric({{3, 14}, {0, 23}}).moved(joint), CHROME, INLAY);
+    }
+    if (lanes == 3) {
+        solid(canvas, symmetric({{5, -28}, {8, -24}, {8, -16}}), paint, PLATE);
+        grille(canvas, {0, -23}, 9, 5, 2);
+    }
 }
 
-void finish(Canvas& canvas, int lanes, const Material& paint, const Energy& energy, int step) {
+// What barriers and harriers share on top: the bar's housing and slot, and the lights.
+void finish(Canvas& canvas, int lanes, const Energy& energy, int step) {
     const double width = barWidth(lanes);
-    solid(canvas, symmetric({{width / 2 + 1, -19}, {width / 2 + 5, -14}, {width / 2 + 3, -5}}), paint, PLATE);
-    for (int joint = 1; joint < lanes; ++joint)
-        orb(canvas, {(joint - lanes / 2.0) * LANE, 6}, 5, energy, pulse(step));
+    solid(canvas, symmetric({{width / 2 + 1, -19}, {width / 2 + 5, -14}, {width / 2 + 3, -5}}), SLATE, PLATE);
+    for (const Vec joint : joints(lanes))
+        orb(canvas, joint + Vec{0, 5}, 4.6, energy, pulse(step));
     halo(canvas, energy.deep.faded(0.8));
     for (const Vec lane : laneCentres(lanes)) {
         for (const Vec nozzle : bothSides({{13, -22}}))
@@ -52,7 +69,7 @@ void finish(Canvas& canvas, int lanes, const Material& paint, const Energy& ener
 
 void paintBarrier(Canvas& canvas, int lanes, int step) {
     const double half = halfWidth(lanes);
-    paintChassis(canvas, lanes);
+    paintChassis(canvas, lanes, SLATE);
     for (const Vec lane : laneCentres(lanes)) {
         const auto placed = [&](const Shape& shape) { return shape.moved(lane); };
         solid(canvas, placed(symmetric({{21, 12}, {21, 20}, {16, 25}})), STEEL, {.bevel = 1.6});
@@ -68,16 +85,16 @@ void paintBarrier(Canvas& canvas, int lanes, int step) {
     const Shape buttress = polygon({{half - 7, -reach}, {half, 5 - reach}, {half, reach - 6}, {half - 7, reach}});
     solid(canvas, buttress.paired(), SLATE, {.bevel = 1.8});
     lamp(canvas, box({half - 3.5, 7.0 * (step - 1)}, 1.8, 7, 1).paired(), FIRE);
-    finish(canvas, lanes, SLATE, FIRE, step);
+    finish(canvas, lanes, FIRE, step);
 }
 
 void paintHarrier(Canvas& canvas, int lanes, int step) {
     const double half = halfWidth(lanes);
-    paintChassis(canvas, lanes);
+    paintChassis(canvas, lanes, MAGENTA);
     for (const Vec lane : laneCentres(lanes)) {
         const auto placed = [&](const Shape& shape) { return shape.moved(lane); };
         barrel(canvas, lane + Vec{0, 27.5 - 0.6 * step}, 17, 6, DOWN, PINK, pulse(step));
-        solid(canvas, placed(polygon({{9, 10}, {17, 10}, {11, 24}}).paired()), STEEL, BLADE);
+        solid(canvas, placed(polygon({{9, 10}, {17, 10}, {11, 24}}).paired()), CHROME, BLADE);
         solid(canvas, placed(symmetric({{25, -3}, {23, 8}, {13, 16}, {8, 13}})), MAGENTA, SLAB);
         for (const Vec vent : bothSides({{16, 4}}))
             grille(canvas, lane + vent, 7, 7, 3);
@@ -87,7 +104,7 @@ void paintHarrier(Canvas& canvas, int lanes, int step) {
     const double reach = 18 + 3 * lanes;
     const Shape horn = polygon({{half - 9, -12}, {half - 2, -reach}, {half, -4}, {half - 3, reach - 2}, {half - 8, 6}});
     solid(canvas, horn.paired(), MAGENTA, BLADE);
-    finish(canvas, lanes, SLATE, PINK, step);
+    finish(canvas, lanes, PINK, step);
 }
 
 // `damage` is 0, 1 or 2 thirds.

@@ -9,19 +9,23 @@ constexpr int SIZE = 60;
 constexpr Vec BAY = {0, 9};
 constexpr double BAY_RADIUS = 8.5;
 
-// A round belly with a ducted fan at each shoulder.
+// A round belly between two ducted fans.
 void paintHullA(Canvas& canvas, int step) {
-    for (const Vec fan : bothSides({{18, -11}})) {
-        solid(canvas, circle(fan, 9), CARBON, PLATE);
-        solid(canvas, polygon({{0, 0}, {7, -3}, {7, 1.5}}).around(4).rotated(30 * step).moved(fan), STEEL, INLAY);
-        solid(canvas, ring(fan, 6.8, 9.4), COPPER, domed(1.4));
-        rivets(canvas, {fan}, 1.5);
+    solid(canvas, polygon({{3, -14}, {12, -26}, {14, -17}, {11, -8}}).paired(), GUNMETAL, BLADE);
+    solid(canvas, polygon({{8, -15}, {25, -8}, {28, 2}, {24, 18}, {19, 11}, {10, 16}}).paired(), COPPER,
+          {.bevel = 1.6});
+    for (const Vec fan : bothSides({{20, 1}})) {
+        solid(canvas, circle(fan, 7.4), CARBON, PLATE);
+        solid(canvas, polygon({{0, 0}, {6, -2.6}, {6, 1.2}}).around(4).rotated(30 * step).moved(fan), CHROME, INLAY);
+        solid(canvas, ring(fan, 6, 7.6), STEEL, domed(0.9));
+        rivets(canvas, {fan}, 1.4);
     }
-    solid(canvas, polygon({{12, 4}, {22, 8}, {21, 20}, {11, 16}}).paired(), GUNMETAL, PLATE);
-    solid(canvas, ellipse({0, 3}, 17, 21), COPPER, domed(15));
-    seam(canvas, arc(14.6, 15.2, -175, -5).moved(BAY));
-    solid(canvas, box({0, -12}, 15, 6.5, 3), CARBON, INLAY);
-    lamp(canvas, box({0, -12}, 11, 2.8, 1.4), DANGER, pulse(step));
+    solid(canvas, box({0, -18}, 9, 6, 1), STEEL, domed(3));
+    solid(canvas, symmetric({{6, -19}, {13, -2}, {16, 15}, {6, 26}}).rounded(8), COPPER, domed(9));
+    seam(canvas, arc(13, 13.6, -160, -20).moved(BAY) + arc(13, 13.6, 30, 150).moved(BAY));
+    solid(canvas, symmetric({{2.6, -16}, {6, -4}, {0, -3}}).rounded(1.5), CARBON, INLAY);
+    lamp(canvas, symmetric({{1, -13.5}, {3.4, -5.6}}), DANGER, pulse(step));
+    flame(canvas, {{0, -20}, 7, 10}, FIRE, step);
 }
 
 // A flying wing.
@@ -30,6 +34,7 @@ void paintHullB(Canvas& canvas, int step) {
         solid(canvas, box(engine, 6, 11, 1.5), STEEL, domed(3));
     const Shape wing = symmetric({{0, -15}, {13, -9}, {27.5, -13}, {27.5, 1}, {12, 20}, {0, 24}});
     solid(canvas, wing, COPPER, {.bevel = 2.6, .slope = 0.6});
+    solid(canvas, polygon({{6, -9}, {13, -6}, {14.5, 10}, {8, 19}}).paired(), GUNMETAL, INLAY);
     hazardStripes(canvas, polygon({{19, -7}, {24.6, -8.6}, {24.6, 0}, {19, 7}}).paired(), BONE.body);
     seam(canvas, line({{16, -8}, {16, 13}}, 0.6).paired());
     solid(canvas, symmetric({{0, -20}, {6, -13}, {7, -2}}).rounded(2), GUNMETAL, domed(5));
@@ -44,12 +49,15 @@ void paintHullC(Canvas& canvas, int step) {
     for (const Vec tank : bothSides({{21, 2}})) {
         solid(canvas, box(tank, 11.5, 38, 6), COPPER, domed(5.7));
         solid(canvas, (box({0, -9}, 12.4, 2.6) + box({0, 9}, 12.4, 2.6)).moved(tank), STEEL, INLAY);
+        solid(canvas, box(tank, 4.4, 12.4, 1.5), CARBON, INLAY);
         lamp(canvas, box(tank + Vec{0, 3.4 * (step - 1)}, 3, 4, 1.2), DANGER);
     }
     solid(canvas, box({0, -18}, 14, 6, 1), STEEL, domed(3));
     solid(canvas, symmetric({{8, -18}, {13.5, -11}, {13.5, 19}, {8, 25}}), COPPER, SLAB);
+    rivets(canvas, bothSides({{9.6, -9}, {9.6, -1.5}, {8.4, 19.6}}));
     grille(canvas, {0, -12}, 13, 6, 3);
-    lamp(canvas, box({4.6, -5.4}, 5.4, 2, 1).paired(), DANGER, pulse(step));
+    solid(canvas, box({0, -5.4}, 16, 3.6, 1), CARBON, INLAY);
+    lamp(canvas, box({4.6 * (step - 1), -5.4}, 5, 2, 1), DANGER);
     flame(canvas, {{0, -20}, 10, 10}, FIRE, step);
 }
 

@@ -5,34 +5,39 @@
 namespace art {
 namespace {
 
-// A faster bullet is a longer and thinner one.
+// A ball of plasma with a tail. A faster one is longer and thinner.
 void paintBullet(Canvas& canvas, const Energy& energy, double stretch, int step) {
-    const double half = 6.2 - 0.6 * stretch + 0.3 * step;
-    const Shape drop = symmetric({{0, -7 - 3 * stretch}, {half, 7}, {half * 0.6, 13}}).rounded(4);
-    glow(canvas, drop, energy.body.faded(pulse(step)), 5.5);
-    flame(canvas, {{0, 4}, half * 1.6, 20}, energy, step, Blend::Over);
-    solid(canvas, drop, CARBON, {.outline = 0.7, .shadow = 0});
-    lamp(canvas, drop, energy, 1, 0);
+    const double radius = 5.2 - 0.5 * stretch + 0.3 * step;
+    const Vec head = {0, 7 - stretch};
+    const Shape ball = ellipse(head, radius, radius + 1.6 * stretch);
+    canvas.fill(ellipse(head, radius + 1, radius + 1 + 1.6 * stretch), INK.faded(0.85));
+    glow(canvas, ball, energy.deep.faded(pulse(step)), 6);
+    flame(canvas, {head, radius * 1.7, 25}, energy, step, Blend::Add);
+    canvas.fill(ball, [&](Vec point) { return energy.at(0.5 - 0.85 * ball.distance(point) / radius); });
+    for (const int side : {-1, 1})
+        glow(canvas, Vec{side * 4.5, -2.0 - 4 * ((step + side + 1) % 3)}, energy.hot, 2.2);
+    fadeEdges(canvas, 1.5);
+}
+
+// A star in a whirling cage. It is all light, like a bullet and unlike a rammer: it must be shielded, not shot.
+void paintBomb(Canvas& canvas, Vec centre, double radius, const Energy& energy, int step) {
+    const Shape ball = circle(centre, radius);
+    canvas.fill(circle(centre, radius + 1.2), INK.faded(0.85), Blend::Under);
+    glow(canvas, ball, energy.deep.faded(pulse(step)), 7);
+    canvas.fill(star(8, radius * 0.7, radius + 4 + step, 15.0 * step).moved(centre), energy.body.faded(0.7),
+                Blend::Add);
+    canvas.fill(ball, [&](Vec point) { return energy.at(0.5 - (0.42 + 0.08 * step) * ball.distance(point) / radius); });
+    solid(canvas, arc(radius - 2.2, radius, 0, 72).around(3).rotated(40 * step).moved(centre), CARBON, INLAY);
     fadeEdges(canvas, 1.5);
 }
 
 void paintSlowBomb(Canvas& canvas, int step) {
-    glow(canvas, circle({}, 8), DANGER.body.faded(pulse(step)), 8);
-    solid(canvas, symmetric({{0, -13.5}, {2.6, -7}}).around(8).rotated(15 * step), STEEL, BLADE);
-    solid(canvas, circle({}, 8.6), GUNMETAL, domed(8));
-    lamp(canvas, arc(5.8, 7, 10, 80).around(4).rotated(30 * step), DANGER, 0.9, 2);
-    orb(canvas, {}, 3.2, DANGER, pulse(step));
-    fadeEdges(canvas, 1.5);
+    paintBomb(canvas, {}, 9, PINK, step);
 }
 
 void paintFastBomb(Canvas& canvas, int step) {
-    glow(canvas, ellipse({0, 4}, 6, 10), FIRE.deep.faded(pulse(step)), 8);
-    flame(canvas, {{0, -8}, 7, 10}, FIRE, step, Blend::Over);
-    solid(canvas, polygon({{2, -5}, {9, -12}, {9, -4}, {5, 2}}).paired(), STEEL, BLADE);
-    solid(canvas, symmetric({{3, -9}, {8, 1}, {7, 11}, {0, 16}}).rounded(5), CRIMSON, domed(7));
-    hazardStripes(canvas, box({0, -1.5}, 13, 3.6), BONE.body);
-    orb(canvas, {0, 7}, 3, FIRE, pulse(step));
-    fadeEdges(canvas, 1.5);
+    flame(canvas, {{0, 2}, 13, 21}, FIRE, step);
+    paintBomb(canvas, {0, 5}, 7.6, DANGER, step);
 }
 
 void addShot(Sheet& sheet, const char* stem, const char* sequence, int width, int height,

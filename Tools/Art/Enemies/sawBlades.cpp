@@ -12,7 +12,7 @@ constexpr int FRAMES = 5;
 void paintScythes(Canvas& canvas, double turn) {
     const auto placed = [&](const Shape& blade) { return blade.around(3).rotated(turn * 120); };
     const Points scythe = {{-5, -6}, {-7, -16}, {0, -23}, {10, -22.5}, {19, -15}, {9, -17}, {4, -14}, {5, -6}};
-    solid(canvas, placed(polygon(scythe)), STEEL, BLADE);
+    solid(canvas, placed(polygon(scythe)), CHROME, BLADE);
     solid(canvas, placed(polygon({{-6, -3}, {-8, -16}, {-1, -22}, {3, -19}, {1, -14}, {5, -4}})), CRIMSON,
           {.bevel = 1.5});
     lamp(canvas, placed(line({{-2.6, -12}, {-3, -16}}, 1.4)), FIRE, 0.9, 2);
@@ -24,7 +24,7 @@ void paintScythes(Canvas& canvas, double turn) {
 void paintStar(Canvas& canvas, double turn) {
     const auto placed = [&](const Shape& blade) { return blade.around(4).rotated(turn * 90); };
     solid(canvas, placed(symmetric({{0, -17}, {3, -8}})).rotated(45), GUNMETAL, BLADE);
-    solid(canvas, placed(symmetric({{0, -25}, {6.5, -12}, {3, -5}})), STEEL, BLADE);
+    solid(canvas, placed(symmetric({{0, -25}, {6.5, -12}, {3, -5}})), CHROME, BLADE);
     solid(canvas, star(4, 9, 17.5).rotated(turn * 90), CRIMSON, BLADE);
     orb(canvas, {}, 3.8, FIRE, 0.95);
 }
@@ -32,7 +32,7 @@ void paintStar(Canvas& canvas, double turn) {
 // A circular saw.
 void paintSaw(Canvas& canvas, double turn) {
     const auto placed = [&](const Shape& part, int count) { return part.around(count).rotated(turn * 72); };
-    solid(canvas, placed(polygon({{-5, -14}, {-3, -20}, {5, -23}, {3, -18}, {5, -14}}), 10), STEEL, BLADE);
+    solid(canvas, placed(polygon({{-5, -14}, {-3, -20}, {5, -23}, {3, -18}, {5, -14}}), 10), CHROME, BLADE);
     solid(canvas, circle({}, 16), CARBON, PLATE);
     lamp(canvas, ring({}, 9, 14), FIRE, 0.75, 0);
     solid(canvas, placed(arc(8, 16.5, 0, 58), 5), CRIMSON, domed(3.6));

@@ -35,27 +35,29 @@ void paintPewPewB(Canvas& canvas, int step) {
     }
     solid(canvas, symmetric({{0, -17}, {8, -11}, {11, 2}, {7, 13}}), AMETHYST, {.bevel = 3.4, .slope = 0.6});
     solid(canvas, symmetric({{0, -13}, {3, -9}, {2, -4}}), BONE, INLAY);
-    const Shape visor = symmetric({{0, 1}, {6.5, -2}, {5, 4}, {0, 7}});
-    solid(canvas, visor, CARBON, INLAY);
-    lamp(canvas, visor, PINK, pulse(step));
+    solid(canvas, symmetric({{0, -1}, {7.5, -3}, {6.5, 4}, {0, 9}}), CARBON, INLAY);
+    lamp(canvas, polygon({{0.8, 2.4}, {5.8, -0.4}, {5, 3}, {0.8, 6}}).paired(), PINK, 0.8 + 0.1 * step, 2);
     halo(canvas, VIOLET.deep);
     for (const Vec nozzle : bothSides({{18.5, -17}}))
         flame(canvas, {nozzle, 5.5, 11}, VIOLET, step);
 }
 
-// A saucer with a gun splayed to either side.
+// A chevron with a gun splayed from either wing.
 void paintAngled(Canvas& canvas, int step) {
     for (const int side : {-1, 1})
-        barrel(canvas, {side * 23.5, 16}, 20, 4.6, -42.0 * side, PINK, pulse(side < 0 ? step : 2 - step));
-    solid(canvas, polygon({{4, -12}, {13, -23}, {14, -8}}).paired(), BONE, BLADE);
-    solid(canvas, symmetric({{5, 6}, {0, 17}}), STEEL, BLADE);
-    solid(canvas, symmetric({{7, -15}, {20, -6}, {21, 3}, {14, 9}, {0, 10}}).rounded(4), AMETHYST, domed(8));
-    seam(canvas, line({{12, -11}, {11, -2}, {15, 7}}, 0.6).paired());
-    solid(canvas, circle({0, -2}, 9.4), GUNMETAL, PLATE);
-    lamp(canvas, circle({7.6, 0}, 0.9).around(6).rotated(20 * step).moved({0, -2}), PINK, 1, 2);
-    orb(canvas, {0, -2}, 4.2, PINK, pulse(step));
+        barrel(canvas, {side * 24.0, 17}, 20, 4.6, -38.0 * side, PINK, pulse(side < 0 ? step : 2 - step));
+    solid(canvas, box({0, -15}, 15, 7, 1.5), STEEL, domed(3.5));
+    solid(canvas, symmetric({{8, -13}, {19, 0}, {12, 8}, {0, 3}}), GUNMETAL, PLATE);
+    const Shape wing = polygon({{5, -15}, {14, -16}, {27.5, -1}, {27.5, 7}, {21, 3}, {14, 9}, {5, -2}});
+    solid(canvas, wing.paired(), AMETHYST, {.bevel = 2});
+    solid(canvas, polygon({{11, -13}, {13.4, -13}, {24.5, -0.6}, {24.5, 2}}).paired(), BONE, INLAY);
+    for (int light = 0; light < 3; ++light)
+        lamp(canvas, circle({10.6 + 2.2 * light, -3 + 2.7 * light}, 0.9).paired(), PINK, light == step ? 1 : 0.5);
+    solid(canvas, symmetric({{4, -16}, {9, -4}, {0, 19}}), AMETHYST, BLADE);
+    orb(canvas, {0, -3}, 3.8, PINK, pulse(step));
     halo(canvas, VIOLET.deep);
-    flame(canvas, {{0, -14}, 7, 12}, VIOLET, step);
+    for (const Vec nozzle : bothSides({{4, -18}}))
+        flame(canvas, {nozzle, 5, 9}, VIOLET, step);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 void paintBooster(Canvas& canvas, const Energy& energy, double width, double length, int step) {
     flame(canvas, {{}, width, length, DOWN}, energy, step, Blend::Over);
-    flame(canvas, {{}, width * 0.55, length * 0.6, DOWN}, energy, step + 1, Blend::Add);
+    flame(canvas, {{}, width * 0.4, length * 0.45, DOWN}, energy, step + 1, Blend::Add);
     glow(canvas, Vec{0, 3}, energy.body.faded(0.6), width * 1.4);
     fadeEdges(canvas, 3);
 }
@@ -25,15 +25,15 @@ void paintReactor(Canvas& canvas, const Energy& energy, int step) {
 } // namespace
 
 void addEngines(Sheet& sheet) {
-    constexpr std::array<double, 5> FLARE_LENGTHS = {54, 58, 88, 92, 108};
+    constexpr std::array<double, 5> FLARE_LENGTHS = {62, 64, 92, 92, 112};
     for (const PowerLevel& power : POWER_LEVELS) {
         const std::string level = power.name;
         const Energy energy = power.energy;
         const std::string plain = "booster" + level;
         const std::string flare = "boosterFlare" + level;
         const std::string reactor = "reactor" + level;
-        sheet.addSeries(plain, 4, 32, 76,
-                        [=](Canvas& canvas, int step) { paintBooster(canvas, energy, 10, 34, step); });
+        sheet.addSeries(plain, 4, 32, 92,
+                        [=](Canvas& canvas, int step) { paintBooster(canvas, energy, 10, 44, step); });
         sheet.addSeries(flare, 5, 40, 190, [=](Canvas& canvas, int step) {
             paintBooster(canvas, energy, std::min(11 + step, 13), FLARE_LENGTHS[step], step);
         });

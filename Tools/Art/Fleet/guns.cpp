@@ -28,20 +28,24 @@ void deck(Canvas& canvas, int lane) {
         rivets(canvas, {{side * 27.0, 61.5}});
     }
     solid(canvas, symmetric({{13, 44}, {19, 58}, {19, 80}}), CERAMIC, {.bevel = 1.6});
-    grille(canvas, {0, 66}, 20, 9, 3);
+    solid(canvas, symmetric({{7, 50}, {11, 60}, {11, 80}}), GUNMETAL, INLAY);
+    solid(canvas, box({6.5, 68}, 3, 22).paired(), STEEL, domed(1.5));
+    for (const double y : {62.0, 66.5, 71.0})
+        lamp(canvas, box({0, y}, 5, 2, 0.8), RUNNING_LIGHT, 0.7, 2);
+    rivets(canvas, bothSides({{14.5, 62}, {14.5, 70}}));
 }
 
 void muzzles(Canvas& canvas, int lane) {
     if (std::abs(lane) == 1) {
         for (const Vec muzzle : bothSides({{3.6, 2}}))
-            barrel(canvas, muzzle, 16, 4, UP, ULTRA, 0.5);
+            barrel(canvas, muzzle, 16, 4, UP, RUNNING_LIGHT, 0.5);
         return;
     }
     if (lane == 0) {
         for (const Vec muzzle : bothSides({{8.5, 6}}))
-            barrel(canvas, muzzle, 14, 3, UP, ULTRA, 0.5);
+            barrel(canvas, muzzle, 14, 3, UP, RUNNING_LIGHT, 0.5);
     }
-    barrel(canvas, {0, 1.5}, 16, 7, UP, ULTRA, 0.5);
+    barrel(canvas, {0, 1.5}, 16, 7, UP, RUNNING_LIGHT, 0.5);
 }
 
 void paintGun(Canvas& canvas, int index) {
@@ -63,7 +67,7 @@ void paintGun(Canvas& canvas, int index) {
 }
 
 void paintButton(Canvas& canvas, const Energy& energy, int step) {
-    orb(canvas, {}, WINDOW_RADIUS + 0.5, energy, 0.74 + 0.13 * step);
+    orb(canvas, {}, WINDOW_RADIUS + 0.5, energy, 0.68 + 0.11 * step);
     canvas.fill(arc(8.2, 9.2, 8, 52).around(6).rotated(20 * step), energy.hot.faded(0.55));
     const Shape chevron = symmetric({{0, -5.5}, {5.5, 1}, {5.5, 4.6}, {0, 0}});
     canvas.fill(chevron, energy.deep.lit(0.55).faded(0.8));

@@ -6,8 +6,8 @@ namespace art {
 namespace {
 
 void paintPod(Canvas& canvas, const Energy& energy, int step) {
-    glow(canvas, circle({}, 11), energy.body.faded(0.5 + 0.15 * step), 10);
-    orb(canvas, {}, 10, energy, 0.72 + 0.08 * step);
+    glow(canvas, circle({}, 11), energy.body.faded(0.6 + 0.2 * step), 10);
+    orb(canvas, {}, 10, energy, 0.86 + 0.07 * step);
     solid(canvas, arc(10.6, 14 + 0.4 * step, 20, 70).around(4).rounded(1), CERAMIC, {.bevel = 1, .shadow = 1});
     const Shape spark = polygon({{2.6, -7.4}, {-4.6, 1.4}, {-0.7, 1.4}, {-2.6, 7.4}, {4.6, -1.6}, {0.7, -1.6}});
     const Material white = {WHITE, WHITE, WHITE};

@@ -9,9 +9,11 @@ constexpr int BULLET_WIDTH = 28;
 constexpr int BULLET_HEIGHT = 40;
 
 void bolt(Canvas& canvas, Vec tip, double width, double length, const Energy& energy, int step) {
-    flame(canvas, {tip + Vec{0, 8}, width * 1.1, length - 6, DOWN}, energy, step, Blend::Add);
-    const Shape head = symmetric({{0, 0}, {width / 2, 6}, {width * 0.3, length * 0.4}, {0, length * 0.66}});
-    lamp(canvas, head.rounded(2).moved(tip), energy, 1, 4.5);
+    const Shape head = symmetric({{0, 0}, {width / 2, 6}, {width * 0.3, length * 0.4}, {0, length * 0.7}}).rounded(2);
+    flame(canvas, {tip + Vec{0, 8}, width, length - 6, DOWN}, energy, step, Blend::Over);
+    glow(canvas, head.moved(tip), energy.deep.faded(0.7), 4.5);
+    canvas.fill(head.moved(tip), energy.body);
+    canvas.fill(head.scaled(0.55, 0.8).moved(tip + Vec{0, 1.4}), WHITE);
 }
 
 // A stronger bullet is a broader one, so that the level shows in its shape as well as its colour.
@@ -44,9 +46,11 @@ void paintShield(Canvas& canvas, const Energy& energy, int step) {
         };
         const double mesh = smoothStep(2.3, 3, std::min(toCell({}), toCell(polar(CELL, 60))));
         const double ripple = bell(depth - 5 - 7 * step, 4);
-        const double field = depth > 0 ? smoothStep(26, 0, depth) * (0.26 + mesh * (0.22 + 0.3 * ripple)) : 0;
+        const double field = depth > 0 ? smoothStep(22, 0, depth) * (0.3 + mesh * (0.4 + 0.4 * ripple)) : 0;
         const double edge = bell(depth, 1.3) * 0.62 + bell(depth, 3.4) * (0.36 + 0.1 * step);
-        return energy.at(std::max(field, edge)).faded(smoothStep(32, 27, std::abs(point.x)));
+        const double side = smoothStep(31.5, 27, std::abs(point.x) + 0.45 * std::max(0.0, point.y + 2));
+        const Colour veil = mix(energy.body, energy.hot, mesh * ripple).faded(field);
+        return mix(veil, energy.at(edge), smoothStep(0.05, 0.4, edge)).faded(side);
     });
     for (const Vec end : bothSides({{27, -4.2}}))
         lamp(canvas, star(4, 1.1, 3 + step).moved(end), energy);
