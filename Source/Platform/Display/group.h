@@ -14,7 +14,6 @@ public:
     std::optional<Rect> clip;
 
     using DisplayObject::DisplayObject;
-    ~Group() override;
 
     Handle<Group> addGroup();
     Handle<Rectangle> addRectangle(const Rect& area, Color fill);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kelbrin {
@@ -30,6 +31,8 @@ public:
     }
 
     void add(std::shared_ptr<Listener> listener);
+    // Not from inside a delivery.
+    void clear() { std::exchange(channels_, {}); }
     std::size_t listenerCount() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace kelbrin {
@@ -14,6 +15,8 @@ public:
     // `home` is the folder that holds "Assets".
     explicit Assets(std::filesystem::path home) : home_(std::move(home)) {}
 
+    // Nothing, rather than an error, for a file that is missing.
+    std::optional<std::filesystem::path> find(const std::string& path) const;
     std::filesystem::path locate(const std::string& path) const;
     std::string read(const std::string& path) const;
     nlohmann::json readJson(const std::string& path) const;

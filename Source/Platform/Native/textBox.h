@@ -29,6 +29,9 @@ private:
     void setFocused(bool isFocused);
     void moveCaretTo(Point contentPoint);
     void replace(std::size_t from, std::size_t to, std::string_view replacement);
+    std::vector<std::string_view> lines() const;
+    std::size_t offsetOf(std::string_view line) const { return line.data() - text_.data(); }
+    Size measure(std::string_view text) const;
     void layOut();
 
     Rect area_;

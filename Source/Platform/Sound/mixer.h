@@ -79,7 +79,9 @@ private:
 
     Channel& at(int channel) { return channels_.at(channel - 1); }
     const Channel& at(int channel) const { return channels_.at(channel - 1); }
+    void start(int channel);
     void applyGain(int channel);
+    void applyPause(int channel);
     void complete(int channel);
 
     AudioOutput& output_;

@@ -119,8 +119,8 @@ private:
     void subscribe(std::type_index type, std::function<void(const void*)> hear);
     void unsubscribe(std::type_index type);
     void ownDisplayObject(Handle<DisplayObject> object);
+    void takeTasksHereAndBelow(std::vector<std::shared_ptr<Task::Run>>& taken);
     void stopTasks();
-    void stopTasksHereAndBelow();
 
     Scheduler& scheduler_;
     Dispatcher& dispatcher_;

@@ -24,16 +24,17 @@ struct Scheduled {
     std::function<void(Millis remaining)> onTick;
     bool isPaused = false;
     bool isOver = false;
+    bool hasRunOut = false;
 
     bool isPending() const { return !isOver && lifetime.isAlive(); }
 };
 
-// A weak handle on a timer or a tween. Dropping it changes nothing; using it when all is over, or empty, is harmless.
+// A handle on a timer or a tween. Dropping it changes nothing; using it when all is over, or empty, is harmless.
 // A Task may co_await it to go on when it has run to its end.
 class Timer {
 public:
     Timer() = default;
-    explicit Timer(std::weak_ptr<Scheduled> scheduled) : scheduled_(std::move(scheduled)) {}
+    explicit Timer(std::shared_ptr<Scheduled> scheduled) : scheduled_(std::move(scheduled)) {}
 
     // False from the moment its last callback starts.
     bool isPending() const;
@@ -41,12 +42,12 @@ public:
     void pause();
     void resume();
 
-    bool await_ready() const { return false; }
+    bool await_ready() const { return scheduled_ && scheduled_->hasRunOut; }
     void await_suspend(Task::Frame frame);
     void await_resume() const {}
 
 private:
-    std::weak_ptr<Scheduled> scheduled_;
+    std::shared_ptr<Scheduled> scheduled_;
 };
 
 using Tween = Timer;
@@ -69,7 +70,7 @@ public:
 
 private:
     void fire(Scheduled& scheduled);
-    Millis armingTime() const;
+    void forgetFinished();
 
     const Clock& clock_;
     std::vector<std::shared_ptr<Scheduled>> scheduled_;

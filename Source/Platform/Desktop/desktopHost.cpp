@@ -1,0 +1,127 @@
+#include "Platform/Desktop/desktopHost.h"
+
+#include "Platform/Base/fatalError.h"
+#include "Platform/Desktop/openAlOutput.h"
+#include "Platform/Desktop/sdlCanvas.h"
+#include "Platform/Desktop/silentOutput.h"
+#include "Platform/Desktop/windowInput.h"
+#include "Platform/Time/framePacer.h"
+
+#include <fmt/core.h>
+
+#include <thread>
+
+namespace kelbrin {
+namespace {
+
+// A signal does not wake a waiting SDL, so even a suspended host looks up this often.
+constexpr int LONGEST_WAIT_MILLISECONDS = 250;
+
+Millis realTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+std::filesystem::path preferenceFolder(const Application& application) {
+    const sdl::String folder{SDL_GetPrefPath(application.organisation.c_str(), application.title.c_str())};
+    if (!folder) {
+        throw FatalError(fmt::format("There is no folder to keep progress in: {}", SDL_GetError()));
+    }
+    return folder.get();
+}
+
+void followWindowState(const SDL_WindowEvent& event, Engine& engine) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: engine.suspend(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: engine.resume(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+struct DesktopHost::Media {
+    Window window;
+    WindowInput input;
+    ImageLibrary library;
+    SdlCanvas canvas;
+    std::unique_ptr<OpenAlOutput> soundCard;
+    SilentOutput silence;
+
+    Media(const Application& application, const Options& options, const Assets& assets)
+        : window(application, options.waitsForRefresh), input(window, application.keys),
+          library(assets, application.fontPath), canvas(window.renderer(), library),
+          soundCard(options.isSilent ? nullptr : OpenAlOutput::open(assets)), silence(assets) {
+        library.onFirstUse = [this](const Texture& texture) { canvas.prepare(texture); };
+    }
+
+    AudioOutput& audio() { return soundCard ? static_cast<AudioOutput&>(*soundCard) : silence; }
+};
+
+DesktopHost::DesktopHost(const Application& application, const Options& options)
+    : application_(application), assets_(folderOfExecutable()),
+      documentsFolder_(options.documentsFolder ? *options.documentsFolder : preferenceFolder(application)),
+      media_(std::make_unique<Media>(application, options, assets_)) {
+    if (!media_->soundCard && !options.isSilent) {
+        console_.print("No audio device was found; playing without sound.");
+    }
+}
+
+DesktopHost::~DesktopHost() = default;
+
+Host DesktopHost::host() {
+    return {.screen = application_.screen,
+            .device = describeDesktop(application_),
+            .assets = assets_,
+            .documentsFolder = documentsFolder_,
+            .console = console_,
+            .graphics = media_->library,
+            .audio = media_->audio(),
+            .services = services_.with(system_)};
+}
+
+void DesktopHost::run(Engine& engine) {
+    engine.events.send(ApplicationStart{});
+    FramePacer pacer{realTime()};
+    while (handleEvents(engine)) {
+        for (int ticks = pacer.takeDueTicks(realTime()); ticks > 0; --ticks) {
+            engine.tick();
+        }
+        present(engine);
+        if (engine.isSuspended()) {
+            SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MILLISECONDS);
+            pacer = FramePacer{realTime()};
+        }
+        std::this_thread::sleep_for(pacer.timeToNextTick(realTime()));
+    }
+}
+
+bool DesktopHost::handleEvents(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT: followWindowState(event.window, engine); continue;
+        case SDL_RENDER_DEVICE_RESET: media_->canvas.forgetTextures(); continue;
+        // Without a window manager the focus may never come back by itself.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN: engine.resume(); break;
+        default: break;
+        }
+        if (!engine.isSuspended()) {
+            media_->input.handle(event, engine);
+        }
+    }
+    media_->input.followKeyboardFocus(engine);
+    return true;
+}
+
+void DesktopHost::present(const Engine& engine) {
+    if (media_->soundCard) {
+        media_->soundCard->feedStreams();
+    }
+    media_->canvas.render(engine.display);
+    SDL_RenderPresent(&media_->window.renderer());
+}
+
+} // namespace kelbrin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Desktop/desktopSystem.h"
+#include "Platform/engine.h"
+
+namespace kelbrin {
+
+// Runs an application in a window, with sound. It must outlive the engine that is built on it.
+class DesktopHost {
+public:
+    struct Options {
+        // The user's preference folder for the application if absent.
+        std::optional<std::filesystem::path> documentsFolder;
+        bool isSilent = false;
+        bool waitsForRefresh = true;
+    };
+
+    // Throws FatalError.
+    DesktopHost(const Application& application, const Options& options);
+    ~DesktopHost();
+
+    Host host();
+
+    // Sixty ticks a second until the window is closed or the process is told to end.
+    void run(Engine& engine);
+
+    // The halves of a frame on either side of its ticks, for a caller that does its own pacing.
+    // False once it is time to end.
+    bool handleEvents(Engine& engine);
+    void present(const Engine& engine);
+
+private:
+    struct Media;
+
+    Application application_;
+    Assets assets_;
+    std::filesystem::path documentsFolder_;
+    StandardErrorConsole console_;
+    std::unique_ptr<Media> media_;
+    DesktopSystem system_;
+    OfflineServices services_;
+};
+
+} // namespace kelbrin

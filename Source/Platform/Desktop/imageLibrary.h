@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Desktop/font.h"
+#include "Platform/Display/graphics.h"
+
+#include <functional>
+#include <vector>
+
+namespace kelbrin {
+
+// Knows the images and the font well enough to lay a screen out. It reads only an image's header: decoding is left to
+// whoever draws, so a host without a window pays nothing for it.
+class ImageLibrary : public Graphics {
+public:
+    // Told of each image when it is first asked for.
+    std::function<void(const Texture&)> onFirstUse;
+
+    ImageLibrary(const Assets& assets, const std::string& fontPath) : assets_(assets), font_(assets, fontPath) {}
+
+    // Takes the image's "@2x" sibling in its place where there is one.
+    Texture loadImage(const std::string& path) override;
+    Size measureText(const std::string& text, double size) override { return font_.measure(text, size); }
+
+    sdl::Surface decode(const Texture& texture) const;
+    Font& font() { return font_; }
+
+private:
+    const Assets& assets_;
+    Font font_;
+    std::unordered_map<std::string, Texture> textures_;
+    // By texture id.
+    std::vector<std::string> files_;
+};
+
+} // namespace kelbrin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Files/assets.h"
+#include "Platform/Time/clock.h"
+
+#include <sndfile.h>
+
+#include <memory>
+#include <vector>
+
+namespace kelbrin {
+
+// An open sound file, decoded piece by piece into interleaved 16-bit samples.
+class SoundFile {
+public:
+    // Throws FatalError.
+    SoundFile(const Assets& assets, const std::string& path);
+
+    bool isStereo() const { return info_.channels == 2; }
+    int sampleRate() const { return info_.samplerate; }
+    Millis duration() const { return Millis{1000.0 * static_cast<double>(info_.frames) / info_.samplerate}; }
+
+    // Less at the end of the file, and nothing after it.
+    std::vector<short> read(Millis time);
+    void rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
+
+private:
+    SF_INFO info_{};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_;
+};
+
+} // namespace kelbrin
