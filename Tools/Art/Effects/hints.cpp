@@ -41,7 +41,7 @@ void paintRipple(Canvas& canvas, Vec centre, double radius, double heat) {
 // The hand hovers, presses, and leaves a ripple.
 void paintTap(Canvas& canvas, int step) {
     constexpr double LIFT[] = {1, 0, 0.3};
-    paintRipple(canvas, {}, 9 + 8.5 * step, step == 0 ? 0.5 : 1);
+    paintRipple(canvas, {}, 9 + 7.5 * step, step == 0 ? 0.5 : 1);
     if (step > 0)
         paintRipple(canvas, {}, 8 * step, 0.8);
     paintHand(canvas, Vec{1, -5} * LIFT[step], mix(0.9, 1.02, LIFT[step]));

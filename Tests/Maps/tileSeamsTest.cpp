@@ -1,0 +1,116 @@
+// Lays the generated tiles as the real maps do and looks for seams.
+#include "Maps/mapFile.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <set>
+
+namespace maps {
+namespace {
+
+constexpr int TILE = 64;
+constexpr int MARGIN = 2;
+constexpr int PITCH = TILE + 2 * MARGIN;
+
+class TileImage {
+public:
+    TileImage(const std::string& name, int scale) : scale_(scale) {
+        const std::string file =
+            VORTHANE_BUILD_DIR "/Assets/Images/Profile3/" + name + (scale == 2 ? "@2x.png" : ".png");
+        png_image image = {.version = PNG_IMAGE_VERSION};
+        if (!png_image_begin_read_from_file(&image, file.c_str()))
+            throw std::runtime_error("cannot read " + file);
+        image.format = PNG_FORMAT_RGBA;
+        width_ = static_cast<int>(image.width);
+        pixels_.resize(image.width * image.height);
+        png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr);
+    }
+
+    int side() const { return TILE * scale_; }
+
+    // As bright as the pixel shows against black, 0 to 255. Frame 0 is an empty cell.
+    double brightness(int frame, int x, int y) const {
+        if (frame == 0)
+            return 0;
+        const int columns = width_ / (PITCH * scale_);
+        const int left = (MARGIN + (frame - 1) % columns * PITCH) * scale_;
+        const int top = (MARGIN + (frame - 1) / columns * PITCH) * scale_;
+        const auto [red, green, blue, alpha] = pixels_.at((top + y) * width_ + left + x);
+        return (red + green + blue) / 3.0 * alpha / 255;
+    }
+
+    // The mean step in brightness from one frame to the frame on its right, or below it.
+    double step(int first, int second, bool sideBySide) const {
+        const int last = side() - 1;
+        double sum = 0;
+        for (int along = 0; along < side(); ++along) {
+            sum += std::abs(sideBySide ? brightness(first, last, along) - brightness(second, 0, along)
+                                       : brightness(first, along, last) - brightness(second, along, 0));
+        }
+        return sum / side();
+    }
+
+private:
+    int scale_;
+    int width_ = 0;
+    std::vector<std::array<png_byte, 4>> pixels_;
+};
+
+using Join = std::tuple<int, int, bool>;
+
+std::set<Join> joinsOf(const MapFile& map) {
+    std::set<Join> joins;
+    for (int row = 1; row <= map.height(); ++row) {
+        for (int column = 1; column <= map.width(); ++column) {
+            if (column < map.width())
+                joins.emplace(map.cell(row, column), map.cell(row, column + 1), true);
+            // The maps loop: the first row follows the last.
+            joins.emplace(map.cell(row % map.height() + 1, column), map.cell(row, column), false);
+        }
+    }
+    return joins;
+}
+
+TEST(TileSeams, NoMapSetsTwoTilesTogetherThatDoNotMatch) {
+    // Neighbouring pixels within a tile differ by about this much.
+    constexpr double UNSEEN_STEP = 4;
+    std::vector<std::pair<std::string, std::string>> sheetsOfMaps = {{"FirePlanet/firePlanet", "fireTest"},
+                                                                     {"IcePlanet/icePlanet", "iceTest"},
+                                                                     {"WaterPlanet/waterPlanet", "waterTest"}};
+    for (const std::string& name : mapNames("SpaceMist")) {
+        if (name.ends_with("Substituted"))
+            sheetsOfMaps.emplace_back(name, "spaceMist");
+    }
+    ASSERT_EQ(sheetsOfMaps.size(), 12U);
+
+    for (const auto& [name, sheet] : sheetsOfMaps) {
+        const TileImage image(sheet, 2);
+        for (const auto& [first, second, sideBySide] : joinsOf(MapFile(name))) {
+            EXPECT_LT(image.step(first, second, sideBySide), UNSEEN_STEP)
+                << name << ": " << first << (sideBySide ? " left of " : " above ") << second;
+        }
+    }
+}
+
+TEST(TileSeams, MarginsCarryTheEdgesOnSoThatFilteringShowsNoLine) {
+    constexpr int INTERIOR_FRAME = 8;
+    for (const char* sheet : {"spaceMist", "fireTest", "iceTest", "waterTest"}) {
+        for (const int scale : {1, 2}) {
+            const TileImage image(sheet, scale);
+            const auto at = [&](int x, int y) { return image.brightness(INTERIOR_FRAME, x, y); };
+            const int end = image.side();
+            double step = 0;
+            for (int along = 0; along < end; ++along) {
+                step += std::abs(at(-1, along) - at(0, along)) + std::abs(at(end, along) - at(end - 1, along)) +
+                        std::abs(at(along, -1) - at(along, 0)) + std::abs(at(along, end) - at(along, end - 1));
+            }
+            EXPECT_GT(at(0, 0), 10) << sheet;
+            EXPECT_LT(step / (4 * end), 2) << sheet << " at scale " << scale;
+        }
+    }
+}
+
+} // namespace
+} // namespace maps
