@@ -7,8 +7,9 @@ namespace {
 
 constexpr int LANE_WIDTH = 64;
 constexpr int SWIPE_STEPS = 6;
-constexpr Material GLOVE = {rgb(0x6a78a8), rgb(0xe6ecfa), WHITE, 0.3};
-constexpr Material CUFF = {rgb(0x142a66), rgb(0x2f6fe0), rgb(0x9cd0ff)};
+// Orange, to stand out from the white and blue guns under it.
+constexpr Material GLOVE = {rgb(0xa8380c), rgb(0xff9c38), rgb(0xffe4b0), 0.3};
+constexpr Material CUFF = {rgb(0x6a78a8), rgb(0xe6ecfa), WHITE};
 constexpr Energy SIGNAL = {rgb(0x5a86ff), rgb(0xc4dcff), WHITE};
 
 void paintHand(Canvas& canvas, Vec fingertip, double size) {

@@ -17,6 +17,9 @@ constexpr PerSize THIN_SHELL_SIDES = {59, 118, 197};
 constexpr PerSize HALO_SIDES = {80, 160, 266};
 constexpr PerSize RING_WIDTHS = {116, 232};
 
+// The haze that gathers at a planet's edge.
+constexpr Colour AIR = rgb(0xa8ccff);
+
 struct World {
     const char* name;
     PerSize sheets; // Which of the two sheets holds each size; 0 where there is none.
@@ -74,15 +77,17 @@ struct Layer {
     PerSize widths;
     Shader shader;
     PerSize heights = widths;
-    double clipMargin = 0; // Above 0, the picture ends in a sharp circle this far inside its frame.
+    bool disc = false; // It ends in a sharp circle at the body's edge.
 };
 
 Layer bodyOf(const World& world) {
     const Shader ground = [&world](Vec point) {
         const double towardsLimb = smoothStep(0.5, 1.05, length(point));
-        return world.terrain(world.geology, layers::onGlobe(point)).lit(0.95 - 0.25 * towardsLimb);
+
+        return mix(world.terrain(world.geology, layers::onGlobe(point)).lit(0.95 - 0.2 * towardsLimb), AIR,
+                   0.45 * std::pow(saturate(length(point)), 16));
     };
-    return {.name = world.name, .sheets = world.sheets, .widths = BODY_SIDES, .shader = ground, .clipMargin = 0.5};
+    return {.name = world.name, .sheets = world.sheets, .widths = BODY_SIDES, .shader = ground, .disc = true};
 }
 
 std::vector<Layer> allLayers() {
@@ -90,7 +95,7 @@ std::vector<Layer> allLayers() {
     // clang-format off
     std::vector<Layer> all = {
         {"haloWhite",        {1, 1, 1}, HALO_SIDES,       halo},
-        {"shadow",           {2, 2, 2}, SHADOW_SIDES,     shadow, SHADOW_SIDES, 0.9},
+        {"shadow",           {2, 2, 2}, SHADOW_SIDES,     shadow, SHADOW_SIDES, true},
         {"rings",            {2, 1, 0}, RING_WIDTHS,      rings,  BODY_SIDES},
         {"cloud1",           {1, 1, 0}, BODY_SIDES,       [](Vec at) { return clouds(at, 41, 0.3, 1); }},
         {"cloud2",           {1, 1, 0}, BODY_SIDES,       [](Vec at) { return clouds(at, 42, 0.9, 1.5); }},
@@ -115,10 +120,9 @@ std::vector<Layer> allLayers() {
 Frame frameOf(const Layer& layer, std::size_t size) {
     const Painter paint = [layer, size](Canvas& canvas) {
         const double bodyRadius = (BODY_SIDES[size] - 1) / 2.0;
-        const double clipRadius = canvas.width() / 2.0 - layer.clipMargin;
+
         canvas.shade([&](Vec point) {
-            const double coverage =
-                layer.clipMargin > 0 ? saturate(0.5 + (clipRadius - length(point)) * canvas.scale()) : 1;
+            const double coverage = layer.disc ? saturate(0.5 + (bodyRadius - length(point)) * canvas.scale()) : 1;
             return coverage > 0 ? layer.shader(point / bodyRadius).faded(coverage) : CLEAR;
         });
     };

@@ -25,7 +25,7 @@ Colour capped(const Colour& ground, const Geology& geology, Vec3 at, double roug
         return ground;
     }
     const double polar = std::abs(at.y) + 0.22 * roughness - (1 - geology.frost);
-    return mix(ground, rgb(SNOW).lit(0.92 + 0.15 * roughness),
+    return mix(ground, rgb(SNOW).lit(0.92 + 0.12 * fractalNoise(at * 14, geology.seed, 3)),
                0.3 * smoothStep(-0.15, 0, polar) + 0.7 * smoothStep(0, 0.03, polar));
 }
 
