@@ -15,6 +15,9 @@ using FiringList = std::vector<double>;
 // along the curve of index i.
 using FiringPattern = std::vector<double>;
 
+// One cycle of flags for each firing pattern: the k-th position passed fires only if the cycle's k-th flag is set.
+using FiringToggles = std::vector<std::vector<bool>>;
+
 struct PathCurve {
     Curve curve;
     // A stationary curve is a wait: the walker stands still for as long as walking it would take.

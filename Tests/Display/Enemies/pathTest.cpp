@@ -74,8 +74,8 @@ TEST(Path, EachPatternFiresByItsOwnCycleOfToggles) {
 
 TEST(Path, HoldsAtTheEndOfTheLeadInAndFiresFromThere) {
     constexpr Point POST{0, 8};
-    Path path = pathOf({Course({0, 0}).lineTo(POST), Course(POST).hold(16, {0.5}), Course(POST).lineTo({8, 8})},
-                       {{true}}, 2);
+    Path path =
+        pathOf({Course({0, 0}).lineTo(POST), Course(POST).hold(16, {0.5}), Course(POST).lineTo({8, 8})}, {{true}}, 2);
     walk(path, 8);
     for (std::size_t beat = 0; beat < 4; ++beat) {
         EXPECT_THAT(walk(path, 8), FieldsAre(POST, ElementsAre(FieldsAre(0, beat, POST))));

@@ -3,6 +3,7 @@
 
 #include "Audio/sounds.h"
 #include "Display/Scenes/Stages/Formations/classMapping.h"
+#include "Display/Scenes/Stages/Layers/Main/podHintLook.h"
 #include "Display/Scenes/Stages/stageOutcome.h"
 #include "Platform/engine.h"
 #include "Specifications/events.h"
@@ -46,6 +47,7 @@ struct StageContext : StageServices {
     Handle<Group> mainLayer;
     StageOutcome& outcome;
     Fleet& fleet;
+    PodHintLook podHintLook{owner};
 };
 
 } // namespace kelbrin::vorthane

@@ -3,6 +3,7 @@
 
 #include "Display/Scenes/Stages/Formations/formationObject.h"
 #include "Display/Scenes/Stages/Formations/mapFault.h"
+#include "Utilities/pathAndFiringUtils.h"
 
 #include <functional>
 #include <map>
@@ -12,9 +13,6 @@
 namespace kelbrin::vorthane {
 
 struct StageContext;
-
-// One list for each section of a path: whether the enemy fires at each of its firing positions.
-using FiringToggles = std::vector<std::vector<bool>>;
 
 // An object's row and properties. A boss is given its row alone.
 struct EnemyParameters {

@@ -9,9 +9,6 @@
 
 namespace kelbrin::vorthane {
 
-// One cycle of flags for each firing pattern: the k-th position passed fires only if the cycle's k-th flag is set.
-using FiringToggles = std::vector<std::vector<bool>>;
-
 // A firing position that was passed and whose toggle was on. Patterns and positions count from 0.
 struct Firing {
     std::size_t patternIndex;

@@ -45,7 +45,7 @@ struct PathTable {
 
     int numberOfVariants() const { return groups.back().last; }
 
-    // Both throw std::invalid_argument, with the reason, for a choice that the table does not offer.
+    // Both throw MapFault for a choice that the table does not offer.
     SimplifiedSections layOut(const PathChoice& choice) const;
     Path create(const PathChoice& choice) const;
 };

@@ -115,11 +115,10 @@ constexpr Swoop SWOOPS_05[] = {
 template <const Swoop* swoops>
 PathSections swoop(int index) {
     const auto& [entry, target, knee, style] = swoops[index / 2];
-    return pair(index,
-                      Course(grid(-4, entry))
-                          .curveTo(grid(style.runControl, entry), grid(-2.5, entry))
-                          .curveTo(grid(style.bendControl, entry), grid(target, knee), grid(target, 12))
-                          .lineTo(grid(target, BOTTOM)));
+    return pair(index, Course(grid(-4, entry))
+                           .curveTo(grid(style.runControl, entry), grid(-2.5, entry))
+                           .curveTo(grid(style.bendControl, entry), grid(target, knee), grid(target, 12))
+                           .lineTo(grid(target, BOTTOM)));
 }
 
 } // namespace
