@@ -14,5 +14,6 @@ struct Color {
 
 inline constexpr Color WHITE{255, 255, 255};
 inline constexpr Color BLACK{0, 0, 0};
+inline constexpr Color TRANSPARENT{0, 0, 0, 0};
 
 } // namespace kelbrin
