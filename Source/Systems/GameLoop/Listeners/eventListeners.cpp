@@ -29,10 +29,16 @@ void EventListeners::walk(Visit visit) {
 }
 
 void EventListeners::enterFrame() {
-    walk([](GameObject& member) { member.onGameLoopEnterFrame(); });
+    isFrameCutShort_ = false;
+    walk([this](GameObject& member) {
+        if (!isFrameCutShort_) {
+            member.onGameLoopEnterFrame();
+        }
+    });
 }
 
 void EventListeners::pause() {
+    isFrameCutShort_ = true;
     walk([](GameObject& member) { member.pause(); });
 }
 
@@ -41,6 +47,7 @@ void EventListeners::resume() {
 }
 
 void EventListeners::deactivate() {
+    isFrameCutShort_ = true;
     walk([](GameObject& member) { member.deactivate(true); });
 }
 

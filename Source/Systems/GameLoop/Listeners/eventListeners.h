@@ -23,6 +23,7 @@ public:
     bool contains(const GameObject& member) const { return positions_.contains(&member); }
     std::size_t size() const { return positions_.size(); }
 
+    // Pausing or deactivating the set from inside a step ends the frame there.
     void enterFrame();
     void pause();
     void resume();
@@ -39,6 +40,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> listenerTable_;
     std::unordered_map<const GameObject*, std::size_t> positions_;
     int walksUnderWay_ = 0;
+    bool isFrameCutShort_ = false;
 };
 
 } // namespace kelbrin::vorthane
