@@ -1,0 +1,165 @@
+#include "Persistence/storedFileFixture.h"
+#include "Platform/Base/fatalError.h"
+
+#include <gmock/gmock.h>
+
+namespace kelbrin::vorthane {
+namespace {
+
+using namespace testing;
+
+constexpr char FILE_NAME[] = "general.json";
+constexpr char ASIDE_NAME[] = "general.json.corrupt";
+
+struct GeneralDataStoreTest : StoredFileFixture {
+    GeneralDataStore& store = core.generalDataStore;
+
+    GeneralDataStoreTest() { engine.documents.remove(FILE_NAME); }
+
+    void expectEverythingMissing() {
+        EXPECT_EQ(store.getNumberOfTimesAppOpened(), 0);
+        EXPECT_EQ(store.getGraphicsSetting(), std::nullopt);
+        EXPECT_EQ(store.getMusicVolume(), std::nullopt);
+        EXPECT_EQ(store.getSoundEffectsVolume(), std::nullopt);
+        EXPECT_EQ(store.getLastEnteredInitials(), std::nullopt);
+        EXPECT_FALSE(store.isStageUnlocked(stage));
+        EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
+        EXPECT_EQ(store.getStarScoreForStage(stage), 0);
+        EXPECT_THAT(store.getStarScoresForAllStages(), IsEmpty());
+        EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);
+    }
+};
+
+TEST_F(GeneralDataStoreTest, WithoutAFileEverythingIsMissingAndOnlyTheCreditsAreWritten) {
+    expectEverythingMissing();
+    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":0})");
+    EXPECT_FALSE(exists(pathOf(ASIDE_NAME)));
+}
+
+TEST_F(GeneralDataStoreTest, KeepsEverythingUnderItsKeyForTheNextRun) {
+    store.recordAppOpened();
+    store.recordAppOpened();
+    store.recordAppRatingAsked();
+    store.setGraphicsSetting(2);
+    store.setMusicVolume(0.25);
+    store.setLastEnteredInitials("ZED");
+    store.unlockStage(stage);
+    store.setStageToContinue(stage);
+    store.registerStarScore(stage, 2);
+    store.addCredits(10);
+    store.setSoundEffectsVolume(1);
+
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({
+        "numberOfTimesAppOpened": 2, "numberOfTimesAppRatingAsked": 1, "graphicsSetting": 2, "musicVolume": 0.25,
+        "soundEffectsVolume": 1, "lastInitials": "ZED", "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true},
+        "stageToContinue": {"modeName": "EASY", "levelName": "LEVEL 01", "stageName": "STAGE 01"},
+        "starScores": {"EASY-LEVEL 01-STAGE 01": 2}, "creditsAvailable": 10})"));
+
+    Core nextRun(engine);
+    EXPECT_EQ(nextRun.generalDataStore.getNamesOfComponentsOfStageToContinue(), stage);
+    EXPECT_TRUE(nextRun.generalDataStore.isStageUnlocked(stage));
+    EXPECT_EQ(nextRun.generalDataStore.getLastEnteredInitials(), "ZED");
+
+    store.clearLastEnteredInitials();
+    store.clearStarScores();
+    EXPECT_FALSE(jsonOf(FILE_NAME).contains("lastInitials"));
+    EXPECT_FALSE(jsonOf(FILE_NAME).contains("starScores"));
+}
+
+TEST_F(GeneralDataStoreTest, StarsOnlyRiseAndCreditsNeverRunBelowZero) {
+    for (const auto& [registered, kept] : {std::pair{0, 0}, {1, 1}, {3, 3}, {2, 3}}) {
+        store.registerStarScore(stage, registered);
+        EXPECT_EQ(store.getStarScoreForStage(stage), kept);
+    }
+
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_EQ(store.addCredits(2), 3);
+    EXPECT_THAT(store.useCredits(), FieldsAre(2, 1));
+    EXPECT_THAT(store.useCredits(3), FieldsAre(0, 2));
+    EXPECT_THAT(store.useCredits(), FieldsAre(0, 0));
+}
+
+TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInForce) {
+    const std::string unusable[] = {"null",
+                                    "false",
+                                    "-1",
+                                    "3.5",
+                                    "1e30",
+                                    "1e999",
+                                    "[3]",
+                                    R"("3")",
+                                    "\"A\xff\xfe\"",
+                                    R"("\ud800AB")",
+                                    R"("A\nB")",
+                                    R"({"EASY-LEVEL 01-STAGE 01": 4})",
+                                    R"({"modeName": "EASY", "levelName": "LEVEL 01", "stageName": "STAGE 99"})",
+                                    "{\"\xff\": 0}",
+                                    '"' + std::string(20'000, 'A') + '"',
+                                    std::string(2'000, '[') + std::string(2'000, ']')};
+
+    for (const std::string& value : unusable) {
+        SCOPED_TRACE(value.substr(0, 40));
+        std::string text = R"({"numberOfTimesAppRatingAsked": 5, "fromALaterVersion": {"a": ["]\""]})";
+        for (const char* key :
+             {"numberOfTimesAppOpened", "graphicsSetting", "musicVolume", "soundEffectsVolume", "lastInitials",
+              "unlockStatuses", "stageToContinue", "starScores", "creditsAvailable"}) {
+            text += ", \"" + std::string(key) + "\": " + value;
+        }
+        plant(FILE_NAME, text + '}');
+        expectEverythingMissing();
+
+        store.unlockStage(stage);
+        store.registerStarScore(stage, 1);
+        EXPECT_TRUE(store.isStageUnlocked(stage));
+        EXPECT_EQ(store.getStarScoreForStage(stage), 1);
+        EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), 5);
+        EXPECT_EQ(jsonOf(FILE_NAME)["fromALaterVersion"], Json::parse(R"({"a": ["]\""]})"));
+    }
+}
+
+TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
+    const std::string damaged[] = {"",
+                                   "not JSON",
+                                   R"({"creditsAvailable": 7, "starSc)",
+                                   "[1]",
+                                   "{\"lastInitials\": \"\xff\"}",
+                                   std::string(Documents::MAXIMUM_FILE_SIZE + 1, ' ')};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        plant(FILE_NAME, text);
+        expectEverythingMissing();
+        store.recordAppOpened();
+
+        EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
+        EXPECT_EQ(store.getNumberOfTimesAppOpened(), 1);
+    }
+}
+
+TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalAndLeavesTheOldFileWhole) {
+    const auto failsToWrite = ThrowsMessage<FatalError>(StrEq("File creation failed."));
+    store.addCredits(3);
+    blockWritingTo(FILE_NAME);
+
+    EXPECT_THAT([&] { store.addCredits(); }, failsToWrite);
+    store.setMusicVolume(0.1);
+    EXPECT_THAT([&] { advance(2000ms); }, failsToWrite);
+    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":3})");
+}
+
+TEST_F(GeneralDataStoreTest, DraggingASliderNeverGoesBackToTheDisk) {
+    store.addCredits(3);
+    store.setMusicVolume(0);
+    engine.documents.flush();
+    // Reading waits for the disk, and would now lose the credits.
+    plant(FILE_NAME, "{}");
+    for (int move = 1; move <= 100; ++move) {
+        store.setMusicVolume(move / 100.0);
+        EXPECT_EQ(store.getMusicVolume(), move / 100.0);
+        engine.tick();
+    }
+
+    EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 3}, {"musicVolume", 1}}));
+}
+
+} // namespace
+} // namespace kelbrin::vorthane

@@ -1,0 +1,105 @@
+#include "Platform/Base/fatalError.h"
+#include "Support/testCore.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace kelbrin::vorthane {
+namespace {
+
+using Json = nlohmann::json;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Json stage(const std::string& name, const Json& enabled = true) {
+    const Json slot = {{"tiledLuaFilePathAndFileName", "Assets.TiledFormations.map"}};
+    return {{"name", name},
+            {"enabled", enabled},
+            {"tiledFormationDetails", {slot, slot, slot, slot, nullptr, nullptr, slot}},
+            {"trackPathAndFileNames", {"track.mp3"}},
+            {"starScoreCutOffPercentages", {0.4, 0.6, 0.7}}};
+}
+
+Json named(const std::string& name, const char* listName, const std::vector<Json>& list) {
+    return {{"name", name}, {listName, list}};
+}
+
+Json structureOf(const std::vector<Json>& modes) {
+    return {{"modes", modes}};
+}
+
+TEST(GameStructure, ReadsTheStagesOfTheGame) {
+    TestCore game;
+    const GameStructure& structure = game.core.gameStructure;
+
+    const auto training = structure.getStage({"EASY", "LEVEL 01", "TRAINING"});
+    ASSERT_TRUE(training);
+    EXPECT_EQ(training.position, 1);
+    EXPECT_EQ(training->tiledFormationDetails[1]->tint, "#0F0032");
+    EXPECT_EQ(training->tiledFormationDetails[1]->millisecondsPerTiledRow, 8000);
+    EXPECT_FALSE(training->tiledFormationDetails[4]);
+    EXPECT_FALSE(training->tiledFormationDetails[6]->nonAutoProgressBar);
+
+    const auto boss = structure.getStage({"EASY", "LEVEL 01", "BOSS"});
+    EXPECT_EQ(boss->tiledFormationDetails[5]->activateAllInitially, true);
+    EXPECT_TRUE(boss->tiledFormationDetails[6]->nonAutoProgressBar);
+    EXPECT_EQ(boss->starScoreCutOffPercentages, (StarScoreCutOffs{0.4, 0.6, 0.7}));
+
+    EXPECT_EQ(structure.getMode("EXTREME").position, 3);
+    EXPECT_FALSE(structure.getStage({"EASY", "LEVEL 01", "STAGE 09"}));
+    EXPECT_FALSE(structure.getStage({"EASY", "LEVEL 09", "BOSS"}));
+    EXPECT_FALSE(structure.getStage({"easy", "LEVEL 01", "BOSS"}));
+
+    EXPECT_EQ(structure.getNamesOfComponentsOfFirstStage().text(), "EASY-LEVEL 01-TRAINING");
+    EXPECT_EQ(structure.getNextStage({"EASY", "LEVEL 01", "STAGE 03"})->name, "BOSS");
+}
+
+TEST(GameStructure, TheNextStageSkipsDisabledOnesAndOnlyTheCyclicSearchLeavesTheMode) {
+    const GameStructure structure(parseStructure(
+        structureOf({named("A", "levels",
+                           {named("1", "stages", {stage("off", false), stage("a"), stage("one", 1), stage("b")}),
+                            named("2", "stages", {stage("absent", nullptr), stage("c"), stage("text", "true")})}),
+                     named("B", "levels", {named("1", "stages", {stage("d")})})})
+            .dump()));
+
+    const struct {
+        StageKey from;
+        StageKey next;
+        bool leavesTheMode;
+    } cases[] = {{{"A", "1", "a"}, {"A", "1", "b"}, false},
+                 {{"A", "1", "b"}, {"A", "2", "c"}, false},
+                 {{"A", "2", "c"}, {"B", "1", "d"}, true},
+                 {{"B", "1", "d"}, {"A", "1", "a"}, true}};
+    for (const auto& [from, next, leavesTheMode] : cases) {
+        SCOPED_TRACE(from.text());
+        EXPECT_EQ(structure.getNamesOfComponentsOfNextStageCyclically(from), next);
+        EXPECT_EQ(structure.getNamesOfComponentsOfNextStage(from), leavesTheMode ? std::nullopt : std::optional(next));
+        EXPECT_EQ(structure.isLastStageInMode(from), leavesTheMode);
+    }
+}
+
+TEST(GameStructure, AnUnplayableStructureIsRefusedWithTheReason) {
+    const auto with = [](const char* path, const Json& value) {
+        Json changed = stage("S");
+        changed[Json::json_pointer(path)] = value;
+        return changed;
+    };
+    const std::pair<std::vector<Json>, const char*> cases[] = {
+        {{}, "M: L: there are no stages"},
+        {{stage("S", false)}, "no stage is enabled"},
+        {{stage("S"), stage("S")}, "M: L: S: the name is used twice"},
+        {{with("/tiledFormationDetails/6", nullptr)}, "only the planet slots"},
+        {{with("/tiledFormationDetails/0/tint", "#12345g")}, "hexadecimal"},
+        {{with("/tiledFormationDetails/0/millisecondsPerTiledRow", 0)}, "above 0"},
+        {{with("/trackPathAndFileNames", Json::array())}, "one to three"},
+        {{with("/starScoreCutOffPercentages/0", 0.9)}, "must ascend"},
+        {{with("/starScoreCutOffPercentages", "high")}, "structure.json: M: L: S: "},
+    };
+    for (const auto& [stages, reason] : cases) {
+        const std::string json = structureOf({named("M", "levels", {named("L", "stages", stages)})}).dump();
+        EXPECT_THAT([&] { parseStructure(json); }, ThrowsMessage<FatalError>(HasSubstr(reason)));
+    }
+}
+
+} // namespace
+} // namespace kelbrin::vorthane
