@@ -37,7 +37,8 @@ void SimpleSlider::setValue(double value) {
 bool SimpleSlider::handleTouch(const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Began) {
         knob_->takeFocus(touch.id);
-    } else if (touch.phase != TouchPhase::Cancelled) {
+    } else if (touch.phase == TouchPhase::Moved || (touch.phase == TouchPhase::Ended && knob_->hasFocus(touch.id))) {
+        // A finger that only lifts here was aimed at the screen before.
         dragTo(touch.point.x);
     }
     if (touch.isLast()) {

@@ -7,13 +7,6 @@ namespace {
 
 using namespace menuConstants;
 
-// Tick times are thirds of a millisecond, so six ticks may come out a hair short of 100 ms.
-constexpr Millis CLOCK_ROUNDING{1e-3};
-
-bool hasPassed(Millis duration, Millis since, Millis now) {
-    return now - since + CLOCK_ROUNDING >= duration;
-}
-
 Rect tappingAreaAround(const Rect& texts) {
     return {texts.left - extendedTappingAreaLeft, texts.top - extendedTappingAreaTop,
             texts.width + extendedTappingAreaLeft + extendedTappingAreaRight,
@@ -50,7 +43,7 @@ public:
             return false;
         }
 
-        const bool isPressed = !hasPassed(alwaysRegisterTapDurationLessThan, pressTime_, now) ||
+        const bool isPressed = !hasReached(now - pressTime_, alwaysRegisterTapDurationLessThan) ||
                                touch.target.contentBounds().contains(touch.point);
         colorTexts(touch.target, isPressed && !touch.isLast() ? pressed_ : normal_);
         if (touch.isLast()) {
@@ -95,7 +88,7 @@ bool MenuCommon::requestPressPermission(TouchId touch, TouchPhase phase) {
     // Identifiers are reused, and the last touch that had this one may have ended away from any button.
     if (phase == TouchPhase::Began || !isAccepted_.contains(touch)) {
         const bool isLateEnough = !timeOfLastAcceptedTouch_ ||
-                                  hasPassed(minimumTimeBetweenAcceptedTaps, *timeOfLastAcceptedTouch_, owner_.now());
+                                  hasReached(owner_.now() - *timeOfLastAcceptedTouch_, minimumTimeBetweenAcceptedTaps);
         if (isLateEnough) {
             timeOfLastAcceptedTouch_ = owner_.now();
         }

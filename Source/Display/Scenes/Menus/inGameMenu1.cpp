@@ -1,0 +1,28 @@
+#include "Display/Scenes/Menus/inGameMenu1.h"
+
+#include "Specifications/events.h"
+
+namespace kelbrin::vorthane {
+
+void InGameMenu1::render() {
+    TextMenuData menu;
+    menu.addTextMenuItem(TextMenuItem::action("RESUME", buttonSending(StageResume{})));
+    menu.addTextMenuItem(TextMenuItem::action("RESTART STAGE", buttonSending(StageRestart{})));
+    menu.addTextMenuItem(TextMenuItem::action("EXIT", buttonSending(StageExit{})));
+    drawMenu(menu, {.background = group_.addRectangle(layout_.actualScreen, SHADE), .isInGame = true});
+
+    if (const std::optional<StageKey> stage = context_.displayDirector.currentStage()) {
+        drawStageLine(*stage);
+    }
+}
+
+void InGameMenu1::drawStageLine(const StageKey& stage) {
+    const double y = (layout_.menuTitleY + layout_.menuSubtitleY) / 2;
+    const Handle<Group> line = MenuCommon::displayTextMenuItem(
+        group_, stage.modeName + ' ' + stage.levelName + ' ' + stage.stageName, 0, y, menuConstants::infoColor,
+        menuConstants::menuItemTitleTextSize, Marker::replacedByText);
+    line->setReferencePoint(ReferencePoint::Center);
+    line->x = 0;
+}
+
+} // namespace kelbrin::vorthane
