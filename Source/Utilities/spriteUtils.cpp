@@ -89,6 +89,10 @@ const std::vector<Polygon>& SpriteUtils::physicsShapesToUse(const AnimatedSprite
     return dataOf(specification.sheet).shapes[first.frames.front() - 1];
 }
 
+bool SpriteUtils::hasFrame(const SpriteSpecification& specification) {
+    return dataOf(specification.sheet).frameNamesToIndicesMapping.contains(specification.spriteName);
+}
+
 SharedImageSheet SpriteUtils::prepareImageSheet(Sheet sheet) {
     return dataOf(sheet).imageSheet;
 }

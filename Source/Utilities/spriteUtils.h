@@ -59,6 +59,8 @@ public:
     // Those of the first frame of the first sequence, whichever the sprite shows.
     const std::vector<Polygon>& physicsShapesToUse(const AnimatedSpriteSpecification& specification);
 
+    bool hasFrame(const SpriteSpecification& specification);
+
     SharedImageSheet prepareImageSheet(Sheet sheet);
     // A sheet of equal tiles, by its file name in the image folder.
     SharedImageSheet prepareTileSheet(const std::string& imageName, const FrameGrid& grid);

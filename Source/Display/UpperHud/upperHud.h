@@ -28,7 +28,6 @@ private:
     void showLevelOnMenuButton(int powerLevel);
 
     Owner owner_;
-    const PowerUpSystem& powerUpSystem_;
     Rect visibleArea_;
     Handle<Sprite> menuButton_;
     Handle<Group> gauges_;

@@ -1,6 +1,8 @@
 // Picks between the Turbo, Hyper and Ultra variants of something. Level 0 takes Turbo's.
 #pragma once
 
+#include "Platform/Time/owner.h"
+#include "Specifications/events.h"
 #include "Specifications/powerLevel.h"
 #include "Utilities/spriteUtils.h"
 
@@ -25,6 +27,16 @@ inline void showLookOfLevel(Sprite& sprite, const AnimatedSpriteSpecification& v
     if (wasPlaying) {
         sprite.play();
     }
+}
+
+// Plays the variant of `powerLevel`, and follows every change for as long as `owner` and `variants` live. It takes the
+// Owner's one listener to PowerLevelChange.
+inline void playLookOfEveryLevel(Owner& owner, const Handle<Sprite>& sprite,
+                                 const AnimatedSpriteSpecification& variants, int powerLevel) {
+    showLookOfLevel(*sprite, variants, powerLevel);
+    sprite->play();
+    owner.listen<PowerLevelChange>(
+        [sprite, &variants](const PowerLevelChange& change) { showLookOfLevel(*sprite, variants, change.powerLevel); });
 }
 
 } // namespace kelbrin::vorthane

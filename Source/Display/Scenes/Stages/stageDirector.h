@@ -36,9 +36,8 @@ private:
     void startTranslations();
     void handleTranslationComplete(const TiledTranslationComplete& event);
     void reallyActivateIfReady();
-    void handleEndDescent();
+    Task descend();
     void handleStageWinBegin();
-    void handleStageWinMid(const StageWinMid& event);
     void handleApplicationSuspend();
 
     Owner owner_;

@@ -10,6 +10,12 @@ struct StageLayers {
         : systemBackground(view.addGroup()), parallax(view.addGroup()), mainLayer(view.addGroup()),
           lowerHud(view.addGroup()) {}
 
+    void remove() const {
+        for (const auto& layer : {systemBackground, parallax, mainLayer, lowerHud}) {
+            layer.remove();
+        }
+    }
+
     Handle<Group> systemBackground;
     // Holds a group for each parallax layer.
     Handle<Group> parallax;

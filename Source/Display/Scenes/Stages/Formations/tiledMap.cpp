@@ -128,7 +128,13 @@ std::optional<double> TiledObject::number(std::string_view property) const {
     const char* const end = digits.data() + digits.size();
     double value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (std::abs(value) > LARGEST_SIZE) {
+        throw MapFault(fmt::format("The property \"{}\" is out of range.", property));
+    }
+    return value;
 }
 
 int TiledMap::rowOf(const TiledObject& object) const {

@@ -20,7 +20,7 @@ struct TiledObject {
     std::map<std::string, std::string, std::less<>> properties;
 
     std::optional<std::string> text(std::string_view property) const;
-    // Absent also when the text is no finite number.
+    // Absent also when the text is no number. Throws MapFault for one that is absurdly large.
     std::optional<double> number(std::string_view property) const;
 };
 

@@ -41,13 +41,13 @@ private:
     };
 
     void startWarp(const Warp& warp);
-    Task ease(Warp warp);
+    void stepWarp(Warp warp, Millis elapsed);
     void activateObjectsInRange();
     void loopObjectsPassed();
     void onEveryActiveObject(void (GameObject::*operation)());
 
     Owner owner_;
-    Owner warpSteps_{owner_};
+    Timer warpStep_;
     const PowerUpSystem& powerUpSystem_;
     TiledLayer layer_;
     std::vector<std::shared_ptr<FormationObject>> objects_;

@@ -10,6 +10,8 @@ class Gun;
 class Fleet {
 public:
     static constexpr int GUN_COUNT = 5;
+    // Of the lit buttons on the guns.
+    static constexpr double BUTTON_Y = 434;
 
     explicit Fleet(StageContext& context);
 
@@ -19,7 +21,6 @@ public:
     void show();
     // The stage is won, and the guns are done with.
     void hide();
-    void deactivate();
 
     // A rammer's crash. The index is the lane + 3; any but 1 to 5 hits nothing.
     void hitGunWithIndex(int gunIndex, double damage);
@@ -32,11 +33,15 @@ private:
     enum class Condition { Intact, Exploding, Destroyed };
 
     void addTopBoundary();
+    void listenToHints();
+    void onEveryGun(void (Gun::*operation)());
+    void handleLoseBegan();
     Task explode();
     Task flashRed();
     Task blink(Millis duration);
 
     StageContext& context_;
+    // The red flash and the blink run on through a pause; the explosions wait.
     Owner owner_;
     Owner timers_;
     Handle<Group> group_;

@@ -34,6 +34,7 @@ private:
     Owner timers_;
     Notice levelName_;
     Notice hint_;
+    Handle<Text> count_;
 };
 
 } // namespace kelbrin::vorthane

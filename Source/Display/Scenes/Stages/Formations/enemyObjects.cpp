@@ -1,0 +1,73 @@
+#include "Display/Scenes/Stages/Formations/enemyObjects.h"
+
+#include "Display/Scenes/Stages/stageContext.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace kelbrin::vorthane {
+namespace {
+
+constexpr std::string_view BOSS_NAMES[] = {"spboss", "tboss", "satboss"};
+
+std::optional<int> wholeProperty(const TiledObject& object, std::string_view property) {
+    const auto number = object.number(property);
+    if (number && *number != std::floor(*number)) {
+        throw MapFault(fmt::format("The property \"{}\" must be a whole number.", property));
+    }
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
+}
+
+// "0111-1100" is two lists.
+FiringToggles parseFiringToggles(std::string_view text) {
+    FiringToggles toggles(1);
+    for (const char character : text) {
+        if (character == '-') {
+            toggles.emplace_back();
+        } else {
+            toggles.back().push_back(character != '0');
+        }
+    }
+    return toggles;
+}
+
+void readProperties(const TiledObject& object, EnemyParameters& parameters) {
+    const auto path = wholeProperty(object, "p");
+    if (!path) {
+        throw MapFault("The enemy path has not been specified in the map file.");
+    }
+    parameters.p = *path;
+    parameters.r = object.text("r");
+    parameters.s = wholeProperty(object, "s").value_or(parameters.s);
+    parameters.ps = wholeProperty(object, "ps").value_or(parameters.ps);
+    parameters.fv = wholeProperty(object, "fv");
+    if (const auto toggles = object.text("f"); toggles && !parameters.fv) {
+        parameters.firingToggles = parseFiringToggles(*toggles);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,
+                                                   const TiledObject& object) {
+    const auto factory = context.classMapping.find(object.name);
+    if (factory == context.classMapping.end()) {
+        throw MapFault("An unknown enemy type has been encountered.");
+    }
+    EnemyParameters parameters{.tiledRow = map.rowOf(object)};
+    if (std::ranges::count(BOSS_NAMES, object.name) == 0) {
+        readProperties(object, parameters);
+    }
+    return factory->second(context, parameters);
+}
+
+void setStageMaxima(StageContext& context, const TiledFormation& formation) {
+    double maximumStageScore = 0;
+    for (const auto& object : formation.objects) {
+        maximumStageScore += object->contributionToScore + object->numberOfPods * POD_CONTRIBUTION_TO_SCORE;
+    }
+    const int spanInRows = formation.objects.back()->tiledRow - formation.objects.front()->tiledRow;
+    context.scoringSystem.setMaximaForFormation(maximumStageScore, spanInRows);
+}
+
+} // namespace kelbrin::vorthane

@@ -1,0 +1,16 @@
+// Makes the objects of an enemy layer.
+#pragma once
+
+#include "Display/Scenes/Stages/Formations/classMapping.h"
+#include "Display/Scenes/Stages/Formations/tiledMap.h"
+
+namespace kelbrin::vorthane {
+
+// Throws MapFault for an object that cannot be played.
+std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,
+                                                   const TiledObject& object);
+
+// Gives the scoring system the stage's maxima.
+void setStageMaxima(StageContext& context, const TiledFormation& formation);
+
+} // namespace kelbrin::vorthane

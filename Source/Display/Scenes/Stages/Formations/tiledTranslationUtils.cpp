@@ -1,0 +1,62 @@
+#include "Display/Scenes/Stages/Formations/tiledTranslationUtils.h"
+
+#include "Display/Scenes/Stages/Formations/translation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kelbrin::vorthane {
+namespace {
+
+constexpr std::size_t ITEMS_PER_SLICE = 25;
+constexpr Millis TIME_BETWEEN_SLICES = 40ms;
+
+Task translateInSlices(Owner& owner, Translation translation, int tiledLayerIndex) {
+    for (std::size_t index = 0; index < translation.itemCount(); ++index) {
+        translation.translateItem(index);
+        if ((index + 1) % ITEMS_PER_SLICE == 0) {
+            co_await owner.after(TIME_BETWEEN_SLICES);
+        }
+    }
+    const TiledTranslationComplete completion{tiledLayerIndex, translation.finish()};
+    co_await owner.after(TIME_BETWEEN_SLICES);
+    owner.send(completion);
+}
+
+} // namespace
+
+TiledTranslationUtils::TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils,
+                                             const PowerUpSystem& powerUpSystem)
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem) {}
+
+TiledFormation TiledTranslationUtils::translateTiledTableSynchronously(const TiledLayer& layer) {
+    Translation translation = startTranslation(layer);
+    for (std::size_t index = 0; index < translation.itemCount(); ++index) {
+        translation.translateItem(index);
+    }
+    return translation.finish();
+}
+
+void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, const TiledLayer& layer) {
+    owner.run(translateInSlices(owner, startTranslation(layer), layer.tiledLayerIndex));
+}
+
+Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
+    const std::string& modulePath = layer.details.tiledLuaFilePathAndFileName;
+    try {
+        return {engine_, spriteUtils_, powerUpSystem_, load(modulePath), layer};
+    } catch (const std::runtime_error& error) {
+        // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
+        throw unusableMap(modulePath, error.what());
+    }
+}
+
+const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
+    auto known = maps_.find(modulePath);
+    if (known == maps_.end()) {
+        known =
+            maps_.emplace(modulePath, parseTiledMap(engine_.assets.readJson(Assets::pathOfModule(modulePath)))).first;
+    }
+    return known->second;
+}
+
+} // namespace kelbrin::vorthane

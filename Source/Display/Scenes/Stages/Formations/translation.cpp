@@ -1,0 +1,145 @@
+#include "Display/Scenes/Stages/Formations/translation.h"
+
+#include "Display/Scenes/Stages/Formations/enemyObjects.h"
+#include "Display/Scenes/Stages/Layers/Parallax/planetAnimation.h"
+#include "Specifications/Mappings/planetAnimationSpriteSpecifications.h"
+#include "Specifications/Mappings/planetSpriteSpecifications.h"
+#include "Utilities/lanes.h"
+
+#include <fmt/format.h>
+
+namespace kelbrin::vorthane {
+namespace {
+
+constexpr double X_OFF_SCREEN = -1000;
+// The value of the property "scale" that draws a sprite at its own size.
+constexpr double NATURAL_PLANET_SCALE = 75;
+constexpr double NATURAL_ANIMATION_SCALE = 100;
+
+double xOfLane(int lane) {
+    return lanes::checkIfValidLane(lane) ? lanes::lane[lane].xCenter : X_OFF_SCREEN;
+}
+
+FrameGrid gridOf(const Tileset& tileset) {
+    const auto size = [](double width, double height) { return Size{width, height}; };
+    return {size(tileset.tileWidth, tileset.tileHeight), tileset.frameCount(),
+            size(tileset.imageWidth, tileset.imageHeight), static_cast<double>(tileset.margin)};
+}
+
+// What is activated later is drawn on top, so within a row this is the stacking order too.
+auto activationOrder(const std::shared_ptr<FormationObject>& object) {
+    return std::tuple(-object->yActivate, object->toBack, object->zOrder, object->x);
+}
+
+} // namespace
+
+FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
+    return FatalError(fmt::format("The map {} cannot be played. {}", modulePath, reason));
+}
+
+Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
+                         const TiledMap& map, TiledLayer layer)
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), map_(map),
+      layer_(std::move(layer)), formation_{map.height} {
+    if ((map.kind == LayerKind::Enemies) != (layer_.stage != nullptr)) {
+        throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
+    }
+    if (map.kind == LayerKind::Tiles) {
+        tileSheet_ = spriteUtils.prepareTileSheet(map.tileset.image, gridOf(map.tileset));
+    }
+}
+
+void Translation::translateItem(std::size_t index) {
+    try {
+        if (auto object = createItem(index)) {
+            formation_.objects.push_back(std::move(object));
+        }
+    } catch (const MapFault& fault) {
+        const std::string item = map_.kind == LayerKind::Tiles
+                                     ? fmt::format("Cell {}", index + 1)
+                                     : fmt::format("Object {} (\"{}\")", index + 1, map_.objects[index].name);
+        engine_.console.print(fmt::format("{} of the map {} is skipped. {}", item,
+                                          layer_.details.tiledLuaFilePathAndFileName, fault.what()));
+    }
+}
+
+TiledFormation Translation::finish() {
+    if (formation_.objects.empty()) {
+        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
+    }
+    std::ranges::stable_sort(formation_.objects, {}, activationOrder);
+    if (layer_.stage) {
+        setStageMaxima(*layer_.stage, formation_);
+    }
+    return std::move(formation_);
+}
+
+std::shared_ptr<FormationObject> Translation::createItem(std::size_t index) {
+    switch (map_.kind) {
+    case LayerKind::Enemies: return createEnemyObject(*layer_.stage, map_, map_.objects[index]);
+    case LayerKind::Planets: return createPlanet(map_.objects[index]);
+    case LayerKind::PlanetAnimations: return createPlanetAnimation(map_.objects[index]);
+    case LayerKind::Tiles: return createTile(static_cast<int>(index));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<FormationObject> Translation::createTile(int cellIndex) const {
+    const int frame = map_.cells[cellIndex];
+    if (frame == 0) {
+        return nullptr;
+    }
+    if (!tileSheet_->hasFrame(frame)) {
+        throw MapFault("It is no plain, unflipped tile of the tile set.");
+    }
+    const ParallaxPlacement placement{.tiledRow = map_.height - cellIndex / map_.width,
+                                      .x = xOfLane(centredLane(cellIndex % map_.width)),
+                                      .screenScale = screenScale()};
+    return std::make_shared<AutoMappedObject>(layer_, placement, tileSheet_, frame);
+}
+
+std::shared_ptr<FormationObject> Translation::createPlanet(const TiledObject& object) const {
+    const auto specification = planetSpriteSpecifications::find(spriteUtils_, object.name);
+    if (!specification) {
+        throw MapFault("An unknown planet has been encountered: " + object.name);
+    }
+    ParallaxPlacement placement = placementOf(object, NATURAL_PLANET_SCALE);
+    const auto xPixels = object.number("xPixels");
+    placement.x = xPixels ? *xPixels : xOfLane(map_.columnOf(object) - lanes::LAST_VISIBLE_LANE);
+    return std::make_shared<Planet>(layer_, placement, spriteUtils_, *specification);
+}
+
+std::shared_ptr<FormationObject> Translation::createPlanetAnimation(const TiledObject& object) const {
+    const auto specification = planetAnimationSpriteSpecifications::find(object.name);
+    if (!specification) {
+        throw MapFault("An unknown planet animation sprite has been encountered: " + object.name);
+    }
+    ParallaxPlacement placement = placementOf(object, NATURAL_ANIMATION_SCALE);
+    placement.x = xOfLane(centredLane(map_.columnOf(object)));
+    placement.screenScale = screenScale();
+    const PlanetAnimation::Drift drift{object.number("horizontalSpeed").value_or(0), engine_.physics, powerUpSystem_};
+
+    auto animation = std::make_shared<PlanetAnimation>(layer_, placement, spriteUtils_, *specification, drift);
+    animation->toBack = planetAnimationSpriteSpecifications::isNotCloud(object.name);
+    return animation;
+}
+
+// A map's angles run anticlockwise, the display's clockwise.
+ParallaxPlacement Translation::placementOf(const TiledObject& object, double naturalScale) const {
+    return {.tiledRow = map_.rowOf(object),
+            .rotation = -object.number("rotation").value_or(0),
+            .scale = object.number("scale").value_or(naturalScale) / naturalScale,
+            .tint = object.text("tint").value_or("#ffffff"),
+            .zOrder = object.number("zOrder").value_or(0)};
+}
+
+int Translation::centredLane(int column) const {
+    return column - (map_.width - 1) / 2;
+}
+
+double Translation::screenScale() const {
+    const Screen& screen = engine_.display.screen();
+    return layer_.details.scale ? screen.actualContentWidth / screen.contentWidth : 1;
+}
+
+} // namespace kelbrin::vorthane

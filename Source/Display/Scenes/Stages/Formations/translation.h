@@ -1,0 +1,44 @@
+// One reading of one map for one layer, item by item. An item is an object, or a cell whether it is empty or not.
+#pragma once
+
+#include "Display/Scenes/Stages/Formations/tiledMap.h"
+#include "Display/Scenes/Stages/Layers/Parallax/parallaxObject.h"
+#include "Platform/Base/fatalError.h"
+#include "Platform/engine.h"
+#include "Systems/powerUpSystem.h"
+
+namespace kelbrin::vorthane {
+
+class Translation {
+public:
+    // Throws MapFault if the map is not one for that layer.
+    Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem, const TiledMap& map,
+                TiledLayer layer);
+
+    std::size_t itemCount() const { return map_.cells.size() + map_.objects.size(); }
+    // An item that cannot be played is skipped, with a printed line.
+    void translateItem(std::size_t index);
+    // Puts the objects in activation order. Throws FatalError if there are none.
+    TiledFormation finish();
+
+private:
+    std::shared_ptr<FormationObject> createItem(std::size_t index);
+    std::shared_ptr<FormationObject> createTile(int cellIndex) const;
+    std::shared_ptr<FormationObject> createPlanet(const TiledObject& object) const;
+    std::shared_ptr<FormationObject> createPlanetAnimation(const TiledObject& object) const;
+    ParallaxPlacement placementOf(const TiledObject& object, double naturalScale) const;
+    int centredLane(int column) const;
+    double screenScale() const;
+
+    Engine& engine_;
+    SpriteUtils& spriteUtils_;
+    const PowerUpSystem& powerUpSystem_;
+    const TiledMap& map_;
+    TiledLayer layer_;
+    SharedImageSheet tileSheet_;
+    TiledFormation formation_;
+};
+
+FatalError unusableMap(const std::string& modulePath, std::string_view reason);
+
+} // namespace kelbrin::vorthane
