@@ -15,6 +15,7 @@ Core::Core(Engine& engine, const BuildFlags& flags)
       networkUtils(engine.services.system, deployment.connectivityProbeHost),
       generalDataStore(engine.owner, engine.documents, gameStructure, dummyAnalytics),
       globals(setUpGlobals(flags, engine, generalDataStore)),
+      spriteUtils(engine.assets, engine.display, globals.IMAGE_PATH),
       highScoreSystem(engine.documents, engine.services.system, engine.console, dummyAnalytics),
       sounds(engine.mixer, engine.console, globals),
       audioDirector(engine.owner, engine.mixer, generalDataStore, sounds),

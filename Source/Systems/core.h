@@ -13,6 +13,7 @@
 #include "Systems/scoringSystem.h"
 #include "Utilities/logging.h"
 #include "Utilities/networkUtils.h"
+#include "Utilities/spriteUtils.h"
 
 namespace kelbrin::vorthane {
 
@@ -29,6 +30,7 @@ struct Core {
 
     GeneralDataStore generalDataStore;
     Globals globals;
+    SpriteUtils spriteUtils;
     HighScoreSystem highScoreSystem;
 
     Sounds sounds;

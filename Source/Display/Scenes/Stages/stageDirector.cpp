@@ -105,7 +105,7 @@ void StageDirector::handleTranslationComplete(const TiledTranslationComplete& ev
     if (--outstandingTranslations_ == 0) {
         owner_.stopListening<TiledTranslationComplete>();
         // Before the event, which a sequence may hear first and answer at once.
-        owner_.run(descend());
+        listenToDescent();
         owner_.send(ReadyToReallyActivate_translations{});
     }
 }
@@ -127,11 +127,18 @@ void StageDirector::reallyActivateIfReady() {
     owner_.listen<ApplicationSuspend>([this] { handleApplicationSuspend(); });
 }
 
-Task StageDirector::descend() {
-    const BeginDescent descent = co_await owner_.next<BeginDescent>();
-    parallaxLayers_.leaveWarp(descent.time);
+void StageDirector::listenToDescent() {
+    owner_.listen<BeginDescent>([this](const BeginDescent& descent) { handleBeginDescent(descent.time); });
+    owner_.listen<EndDescent>([this] { handleEndDescent(); });
+}
 
-    co_await owner_.next<EndDescent>();
+void StageDirector::handleBeginDescent(Millis time) {
+    owner_.stopListening<BeginDescent>();
+    parallaxLayers_.leaveWarp(time);
+}
+
+void StageDirector::handleEndDescent() {
+    owner_.stopListening<EndDescent>();
     fleet_.activate();
     parallaxLayers_.showPlanets();
     mainConveyerBelt_->activate();

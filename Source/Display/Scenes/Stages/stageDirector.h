@@ -36,7 +36,9 @@ private:
     void startTranslations();
     void handleTranslationComplete(const TiledTranslationComplete& event);
     void reallyActivateIfReady();
-    Task descend();
+    void listenToDescent();
+    void handleBeginDescent(Millis time);
+    void handleEndDescent();
     void handleStageWinBegin();
     void handleApplicationSuspend();
 
