@@ -51,7 +51,7 @@ Point Path::pointShownAt(double t) const {
     return calculateCoordinates(legs_[leg].curve, t - static_cast<double>(leg));
 }
 
-// A first-order step, which needs no table of arc lengths: a tick is far too short for its error to show.
+// A first-order step, which needs no table of arc lengths. A step across a joint keeps the pace of the earlier leg.
 void Path::advance(double distance) {
     const std::size_t leg = currentLeg();
     const double unitsPerT = length(calculateCoordinates(legs_[leg].derivative, t_ - static_cast<double>(leg)));
