@@ -27,6 +27,7 @@ void Enemy::activate() {
     }
     sprite_ = addHull(traits_.spriteSpecification);
     sprite_->name = kind_.className;
+    sprite_->play();
     updateCurrentSpeed();
     context_.gameLoop.regularFrameEventListeners.add(*this);
 }
@@ -94,7 +95,6 @@ void Enemy::explode() {
 Handle<Sprite> Enemy::addHull(const AnimatedSpriteSpecification& specification) {
     Handle<Sprite> hull = context_.spriteUtils.createAnimatedSpriteObject(*context_.mainLayer, specification);
     hull->moveTo(path_.getStartingPosition());
-    hull->play();
     addCollisionBody(context_.engine.physics, hull, COLLISION_TAG_ENEMY, weak_from_this(),
                      {.type = BodyType::Static, .shapes = context_.spriteUtils.physicsShapesToUse(specification)});
     return hull;

@@ -44,7 +44,7 @@ protected:
     virtual void dropPods();
     virtual void explode();
 
-    // A playing sprite at the start of the path, through which fleet bullets hit this enemy.
+    // A sprite at the start of the path, through which fleet bullets hit this enemy.
     Handle<Sprite> addHull(const AnimatedSpriteSpecification& specification);
     Shot shotFrom(Point start) const;
 

@@ -82,7 +82,7 @@ void Barrier::hit(double damage) {
     }
     const double thirdsLeft = 3 * hitPoints() / kind_.hitPoints;
     if (thirdsLeft <= 2) {
-        bar_->play(kind_.bars[thirdsLeft <= 1 ? 2 : 1]);
+        bar_->setSequence(kind_.bars[thirdsLeft <= 1 ? 2 : 1]);
     }
 }
 
