@@ -29,6 +29,8 @@ Fleet::Fleet(StageContext& context)
       group_(context.mainLayer->addGroup()) {}
 
 void Fleet::activate() {
+    // The revival blink passes through alpha 0, and must not swallow a touch there.
+    group_->isHitTestable = true;
     body_ = context_.spriteUtils.createSpriteObject(*group_, {Sheet::TheFleet, "fleetBody"});
     body_->moveTo(BODY_POSITION);
     for (int index = 1; index <= GUN_COUNT; ++index) {

@@ -31,8 +31,6 @@ void Gun::activate() {
     sprite_ = context_.spriteUtils.createSpriteObject(*group_, specification);
     sprite_->name = "gun" + std::to_string(index_);
     sprite_->moveTo({x_, TOP_Y + sprite_->height() / 2});
-    // The revival blink passes through alpha 0, and must not swallow a touch there.
-    sprite_->isHitTestable = true;
     sprite_->onTouch(owner_, [this](const TouchEvent& touch) {
         handleTouch(touch);
         return true;
@@ -43,7 +41,6 @@ void Gun::activate() {
 
 void Gun::pause() {
     isPaused_ = true;
-    sprite_->isHitTestable = false;
     gestures_.letGo();
     button_->pause();
     if (Shield* shield = gestures_.shield()) {
@@ -53,7 +50,6 @@ void Gun::pause() {
 
 void Gun::resume() {
     isPaused_ = false;
-    sprite_->isHitTestable = true;
     button_->play();
     if (Shield* shield = gestures_.shield()) {
         shield->resume();
@@ -62,12 +58,10 @@ void Gun::resume() {
 
 void Gun::show() {
     sprite_->alpha = button_->alpha = 1;
-    sprite_->isHitTestable = !isPaused_;
 }
 
 void Gun::hide() {
     sprite_->alpha = button_->alpha = 0;
-    sprite_->isHitTestable = false;
     gestures_.letGo();
 }
 
