@@ -14,6 +14,7 @@ SequenceContext SequenceContext::of(Engine& engine, Core& core, MenuCommon& menu
             .networkUtils = core.networkUtils,
             .generalDataStore = core.generalDataStore,
             .highScoreSystem = core.highScoreSystem,
+            .spriteUtils = core.spriteUtils,
             .sounds = core.sounds,
             .audioDirector = core.audioDirector,
             .powerUpSystem = core.powerUpSystem,

@@ -19,6 +19,7 @@ class OnlineGamingService;
 class PowerUpSystem;
 class ScoringSystem;
 class Sounds;
+class SpriteUtils;
 struct Core;
 struct Deployment;
 
@@ -39,6 +40,7 @@ struct SequenceContext {
     const NetworkUtils& networkUtils;
     GeneralDataStore& generalDataStore;
     HighScoreSystem& highScoreSystem;
+    SpriteUtils& spriteUtils;
     Sounds& sounds;
     const AudioDirector& audioDirector;
     PowerUpSystem& powerUpSystem;

@@ -30,6 +30,7 @@ private:
     Task summarise(int stars);
     Task takeLeave();
     Task flyOnWhenReady();
+    Task ascend();
 
     SequenceContext context_;
     PowerBar& powerBar_;
