@@ -1,0 +1,119 @@
+#include "Display/startUp.h"
+
+#include "Display/Background/background.h"
+#include "Display/Scenes/Menus/menuPaths.h"
+#include "Display/Scenes/Sequences/displayCache.h"
+#include "Integration/applicationStore.h"
+#include "Integration/onlineGamingService.h"
+#include "Specifications/events.h"
+#include "Specifications/gameConstants.h"
+#include "Systems/highScoreSystem.h"
+
+namespace kelbrin::vorthane {
+namespace {
+
+constexpr Millis SPLASH_TIME = 150ms;
+constexpr int OPENINGS_BETWEEN_RATE_PROMPTS = 7;
+
+// The first is where play begins.
+std::vector<StageKey> stagesOpenFromTheStart() {
+    return {
+        {"EASY", "LEVEL 01", "TRAINING"},   {"EASY", "LEVEL 01", "STAGE 01"},    {"NORMAL", "LEVEL 01", "TRAINING"},
+        {"NORMAL", "LEVEL 01", "STAGE 01"}, {"EXTREME", "LEVEL 01", "STAGE 01"},
+    };
+}
+
+} // namespace
+
+void StartUp::begin() {
+    context_.engine.services.system.hideStatusBar();
+    owner_.run(run());
+}
+
+Task StartUp::run() {
+    co_await showSplash("Assets/Images/Quillfen.png", &DisplayCache::cacheSpriteSheets1);
+    co_await showSplash("Assets/Images/kelbrin.png", &DisplayCache::cacheSpriteSheets2);
+
+    context_.audioDirector.prepare();
+    owner_.send(MenuShow{.sceneName = menuPaths::TITLE_PAGE, .sceneModulePathAndName = menuPaths::TITLE_PAGE});
+    co_await owner_.next<TitlePageShowing>();
+    finish();
+}
+
+// Loading takes no time on the game's clock, so both splashes stay up equally long.
+Task StartUp::showSplash(const char* image, void (DisplayCache::*warmUp)(Group&)) {
+    Group& layer = *context_.layers.upperHudLayer;
+    const auto splash = layer.addImage(image, {CONTENT_WIDTH, CONTENT_HEIGHT});
+    splash->moveTo({0, CONTENT_HEIGHT / 2 - context_.globals.Y_ORIGIN});
+    co_await owner_.after(SPLASH_TIME);
+    (context_.displayCache.*warmUp)(layer);
+    co_await owner_.after(1ms);
+    splash.remove();
+}
+
+void StartUp::finish() {
+    context_.titleMusic.play();
+    context_.engine.physics.start();
+    context_.engine.display.touches().enableMultitouch();
+    context_.highScoreSystem.prepare();
+    countOpening();
+    startServices();
+
+    context_.displayCache.cacheSpriteSheets3(*context_.layers.upperHudLayer);
+    context_.displayCache.cacheObjects(*context_.layers.upperHudLayer);
+
+    Background& background = context_.background;
+    background.prepare(*context_.layers.backgroundLayer);
+    background.activate();
+    background.resume();
+    background.fadeIn();
+
+    askForRatingIfDue();
+    owner_.send(AppLoadingComplete{});
+}
+
+void StartUp::countOpening() {
+    GeneralDataStore& store = context_.generalDataStore;
+    // The grants before the count: were the game killed in between, the other order would withhold them for ever.
+    if (store.getNumberOfTimesAppOpened() == 0) {
+        const std::vector<StageKey> stages = stagesOpenFromTheStart();
+        for (const StageKey& stage : stages) {
+            store.unlockStage(stage);
+        }
+        // A damaged count must not cost a player the place they had reached.
+        if (!store.getNamesOfComponentsOfStageToContinue()) {
+            store.setStageToContinue(stages.front());
+        }
+        store.addCredits(NUMBER_OF_ONCE_OFF_FREE_CREDITS);
+    }
+    store.recordAppOpened();
+}
+
+void StartUp::startServices() {
+    const Deployment& deployment = context_.deployment;
+    context_.dummyAnalytics.init(deployment.FLURRY_API_KEY);
+    context_.engine.services.messageNetwork.init(deployment.TWITTER_ACCESS_KEY, deployment.TWITTER_SECRET_KEY,
+                                                 deployment.TWITTER_CALLBACK_URL);
+    context_.onlineGamingService.prepare();
+    context_.onlineGamingService.instigateManualAuthentication();
+    context_.applicationStore.prepare();
+}
+
+void StartUp::askForRatingIfDue() {
+    GeneralDataStore& store = context_.generalDataStore;
+    const std::int64_t nextPrompt = store.getNumberOfTimesAppRatingAsked() + std::int64_t{1};
+    if (store.getNumberOfTimesAppOpened() != nextPrompt * OPENINGS_BETWEEN_RATE_PROMPTS) {
+        return;
+    }
+    store.recordAppRatingAsked();
+    const auto answer = [this](std::size_t button) {
+        if (button == 0) {
+            context_.engine.services.system.showRatePopup(context_.deployment.iOSAppId,
+                                                          {"google", "samsung", "amazon"});
+        }
+    };
+    context_.engine.nativeUi.showAlert("Please Rate", "Do you enjoy Vorthane? Please support us by rating it.",
+                                       {"Yes, let me rate it", "No thanks, not now"}, owner_.guard(answer));
+}
+
+} // namespace kelbrin::vorthane

@@ -1,0 +1,21 @@
+#include "Platform/Desktop/desktopHost.h"
+#include "game.h"
+
+#include <cstdlib>
+#include <ctime>
+
+int main() {
+    using namespace kelbrin;
+    try {
+        DesktopHost host{vorthane::describeApplication(), {}};
+        Engine engine{host.host(), static_cast<std::uint64_t>(std::time(nullptr))};
+        vorthane::Game game{engine};
+        game.prepareAndBootstrap();
+        host.run(engine);
+        game.core.generalDataStore.finishWriting();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        StandardErrorConsole{}.print(error.what());
+        return EXIT_FAILURE;
+    }
+}
