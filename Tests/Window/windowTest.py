@@ -1,0 +1,194 @@
+"""Drives the real executable in a real window, under an X server of its own, by mouse and keys.
+
+Usage: windowTest.py EXECUTABLE
+"""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+EXECUTABLE = Path(sys.argv.pop(1))
+PATIENCE_SECONDS = 90
+
+
+def is_orange(r, g, b):
+    return r > 240 and 130 < g < 160 and b < 30
+
+
+def is_grey(r, g, b):
+    return 170 < r < 190 and r == g == b
+
+
+def is_yellow(r, g, b):
+    return r > 200 and g > 170 and b < 140
+
+
+class Desktop:
+    """A virtual screen with one game on it. Places are in the game's units, from the top left of its window."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment = {
+            **os.environ,
+            "DISPLAY": ":" + self.server.stdout.readline().strip(),
+            "XDG_DATA_HOME": str(folder),
+            "ALSOFT_DRIVERS": "null",
+            # The graphics driver leaks; the game's own leaks are found by the windowless tests.
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+        self.environment.pop("WAYLAND_DISPLAY", None)
+        self.game = None
+
+    def close(self):
+        for process, stop in ((self.game, "kill"), (self.server, "terminate")):
+            if process:
+                getattr(process, stop)()
+                process.communicate()
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True,
+                              text=True).stdout
+
+    def launch(self, **environment):
+        self.game = subprocess.Popen([EXECUTABLE], env={**self.environment, **environment}, cwd="/",
+                                     stderr=subprocess.PIPE, text=True)
+        self.window = self.wait_for("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "^Vorthane$"))
+        self.window = self.window.strip()
+        self.measure_window()
+
+    def measure_window(self):
+        lines = self.xdotool("getwindowgeometry", "--shell", self.window).split()
+        box = {name: int(value) for name, value in (line.split("=") for line in lines)}
+        self.size = box["WIDTH"], box["HEIGHT"]
+        self.scale = min(box["WIDTH"] / 320, box["HEIGHT"] / 480)
+        self.corner = box["X"] + box["WIDTH"] / 2 - 160 * self.scale, box["Y"] + box["HEIGHT"] / 2 - 240 * self.scale
+
+    def pixel_of(self, x, y):
+        return round(self.corner[0] + x * self.scale), round(self.corner[1] + y * self.scale)
+
+    def shows(self, colour, x, y, reach=10):
+        """Whether a few pixels of that colour lie around the place."""
+        dump = (self.folder / "Xvfb_screen0").read_bytes()
+        header = struct.unpack(">25I", dump[:100])
+        start, stride = header[0] + 12 * header[19], header[12]
+        (left, top), (right, bottom) = self.pixel_of(x - reach, y - reach), self.pixel_of(x + reach, y + reach)
+        offsets = (start + row * stride + 4 * column for row in range(top, bottom) for column in range(left, right))
+        return sum(colour(dump[at + 2], dump[at + 1], dump[at]) for at in offsets) >= 8
+
+    def wait_for(self, what, condition, nudge=lambda: None):
+        """Polls the condition, calling `nudge` at once and again every few seconds."""
+        deadline, next_nudge = time.monotonic() + PATIENCE_SECONDS, 0
+        while not (result := condition()):
+            if self.game.poll() is not None:
+                raise AssertionError(f"The game ended while waiting for {what}: {self.game.stderr.read()}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Gave up waiting for {what}.")
+            if time.monotonic() > next_nudge:
+                nudge()
+                next_nudge = time.monotonic() + 3
+            time.sleep(0.02)
+        return result
+
+    def point_at(self, x, y):
+        self.xdotool("mousemove", *self.pixel_of(x, y))
+
+    def click_for(self, what, x, y, condition):
+        def click():
+            # The menus ignore a tap that follows another at once.
+            time.sleep(0.3)
+            self.point_at(x, y)
+            self.xdotool("click", 1)
+
+        self.wait_for(what, condition, click)
+
+    def stored_settings(self):
+        return json.loads((self.folder / "Kelbrin/Vorthane/general.json").read_text())
+
+    def end_game(self):
+        self.game.terminate()
+        complaints = self.game.communicate(timeout=PATIENCE_SECONDS)[1]
+        return self.game.returncode, complaints
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.desktop = Desktop(self.folder)
+        self.addCleanup(self.desktop.close)
+
+    def has_line_at(self, y):
+        return self.desktop.shows(is_orange, 80, y)
+
+    def wait_for_start(self):
+        self.desktop.wait_for("START", lambda: self.desktop.shows(is_orange, 170, 330, 20))
+
+    def test_plays_from_the_title_page_into_a_stage_and_keeps_the_progress(self):
+        desktop = self.desktop
+        desktop.launch()
+        self.assertEqual(desktop.size, (640, 960))
+        self.wait_for_start()
+        desktop.click_for("the main menu", 170, 330, lambda: self.has_line_at(355))
+        desktop.click_for("the levels of NORMAL", 80, 186, lambda: not self.has_line_at(355))
+        desktop.click_for("the stages of a level", 80, 90, lambda: desktop.shows(is_grey, 80, 186))
+        desktop.click_for("the start of TRAINING", 80, 90, lambda: self.has_line_at(240))
+        desktop.click_for("the stage", 80, 138, lambda: not self.has_line_at(240))
+        desktop.wait_for("play", lambda: desktop.shows(is_yellow, 32, 434, 6) and desktop.shows(is_yellow, 40, 42))
+
+        desktop.xdotool("windowfocus", desktop.window)
+        desktop.point_at(32, 440)
+        desktop.wait_for("shots by mouse", lambda: desktop.shows(is_yellow, 32, 340), lambda: desktop.xdotool("mousedown", 1))
+        desktop.xdotool("mouseup", 1)
+        desktop.wait_for("shots by key", lambda: desktop.shows(is_yellow, 288, 340), lambda: desktop.xdotool("keydown", "g"))
+        desktop.xdotool("keyup", "g")
+        desktop.wait_for("a shield by key", lambda: desktop.shows(is_yellow, 76, 400, 5), lambda: desktop.xdotool("key", "w"))
+        desktop.wait_for("the pause menu", lambda: self.has_line_at(168), lambda: desktop.xdotool("key", "Escape"))
+
+        # Wider than it is tall, the window is letterboxed and must still be hit where it is seen.
+        desktop.xdotool("windowmove", desktop.window, 0, 0, "windowsize", "--sync", desktop.window, 1100, 720)
+        desktop.measure_window()
+        desktop.wait_for("the pause menu, resized", lambda: self.has_line_at(216))
+        desktop.click_for("the main menu again", 80, 216, lambda: self.has_line_at(355))
+
+        self.assertEqual(desktop.end_game(), (0, ""))
+        settings = desktop.stored_settings()
+        self.assertEqual(settings["stageToContinue"], {"modeName": "NORMAL", "levelName": "LEVEL 01", "stageName": "TRAINING"})
+        self.assertEqual(settings["creditsAvailable"], 10)
+
+    def test_plays_on_without_an_audio_device_after_one_line(self):
+        self.desktop.launch(ALSOFT_DRIVERS="wave")
+        self.wait_for_start()
+        status, complaints = self.desktop.end_game()
+        self.assertEqual(status, 0)
+        self.assertRegex(complaints, r"\A[^\n]*audio device[^\n]*\n\Z")
+
+    def test_bad_surroundings_give_one_line_that_names_the_cause(self):
+        home = self.folder / "damaged"
+        shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
+        copy = shutil.copy(EXECUTABLE, home)
+        splash = home / "Assets/Images/kelbrin@2x.png"
+        cases = [
+            ("no display", {"DISPLAY": ""}, lambda: None),
+            (splash.name, {}, lambda: splash.write_bytes(splash.read_bytes()[:2000])),
+            ("structure.json", {}, (home / "Assets/Game/structure.json").unlink),
+        ]
+        for cause, environment, damage in cases:
+            with self.subTest(cause):
+                damage()
+                run = subprocess.run([copy], env={**self.desktop.environment, **environment}, capture_output=True,
+                                     text=True, timeout=PATIENCE_SECONDS)
+                self.assertEqual(run.returncode, 1)
+                self.assertRegex(run.stderr, rf"\A[^\n]*{cause}[^\n]*\n\Z")
+
+
+if __name__ == "__main__":
+    unittest.main()
