@@ -1,6 +1,7 @@
 #include "Platform/Desktop/imageLibrary.h"
 
 #include "Platform/Base/fatalError.h"
+#include "Platform/Desktop/quietLibraries.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -52,6 +53,7 @@ Texture ImageLibrary::loadImage(const std::string& path) {
 
 sdl::Surface ImageLibrary::decode(const Texture& texture) const {
     const std::string& file = files_.at(texture.id);
+    const QuietLibraries quiet;
     sdl::Surface surface{IMG_Load(assets_.locate(file).c_str())};
     if (!surface) {
         throw FatalError(fmt::format("The image {} is damaged: {}", file, IMG_GetError()));
