@@ -1,0 +1,43 @@
+// Follows things from glimpse to glimpse, and so learns where they are going and how much they have taken.
+#pragma once
+
+#include "Pilot/Fight/eyes.h"
+#include "Pilot/Fight/routes.h"
+
+namespace kelbrin::vorthane::pilot {
+
+// Times are in ticks of the player's clock, speeds in units a tick.
+struct Track {
+    int id = 0;
+    const Kind* kind = nullptr;
+    double firstSeen = 0;
+    double lastSeen = 0;
+    Point centre;
+    Point velocity;
+    double speed = 0;
+    RouteGuess route;
+    int wounds = 0;
+
+    // One glimpse tells nothing of a thing's motion.
+    bool isUnderstood() const { return lastSeen > firstSeen; }
+    Point centreAt(double time) const;
+    bool isSureAt(double time) const { return !route || route.isSureOf(speed * (time - lastSeen)); }
+    // Infinite for a thing that is not on its way down.
+    double timeToReach(double y) const;
+};
+
+class Tracker {
+public:
+    void update(const Glimpse& glimpse);
+    const std::vector<Track>& tracks() const { return tracks_; }
+
+private:
+    Track begin(const Sighting& sighting, double time);
+    void noteWound(const Track& spark);
+
+    RouteMemory routeMemory_;
+    std::vector<Track> tracks_;
+    std::vector<Track> tracksBefore_;
+};
+
+} // namespace kelbrin::vorthane::pilot

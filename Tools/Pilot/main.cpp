@@ -1,0 +1,49 @@
+// The test pilot: plays the real game by touches alone, within a player's limits.
+#include "Pilot/commands.h"
+#include "Pilot/report.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace kelbrin::vorthane::pilot;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    bool (*run)(CommandLine&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"campaign", "", campaign},
+    {"shots", " FOLDER", shots},
+};
+
+constexpr int EXIT_USAGE = 2;
+
+bool run(CommandLine commandLine) {
+    const std::string name = commandLine.takeOperand("command");
+    for (const Command& command : COMMANDS) {
+        if (command.name == name) {
+            return command.run(commandLine);
+        }
+    }
+    throw UsageError("There is no command " + name + ".");
+}
+
+} // namespace
+
+int main(int count, char** words) {
+    try {
+        return run(CommandLine{{words + 1, words + count}}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << '\n';
+        for (const Command& command : COMMANDS) {
+            std::cerr << "  pilot " << command.name << command.arguments << " [--seed N]\n";
+        }
+        return EXIT_USAGE;
+    } catch (const std::exception& error) {
+        print({{"failure", error.what()}});
+        return EXIT_FAILURE;
+    }
+}
