@@ -27,7 +27,8 @@ void Fighter::waitForGuns(const std::string& modeName) {
     tracker_.update({});
 }
 
-bool Fighter::fight(Millis limit) {
+bool Fighter::fight(Millis limit, Stance stance) {
+    stance_ = stance;
     const double end = now() + limit / TICK;
     while (eyes_.seeGuns() && now() < end) {
         if (const std::optional<Glimpse> glimpse = eyes_.look(player_.now())) {
@@ -35,9 +36,11 @@ bool Fighter::fight(Millis limit) {
         }
         player_.waitTicks(TICKS_BETWEEN_GLIMPSES);
     }
+    if (eyes_.seeGuns()) {
+        return false;
+    }
     player_.fingers.liftAll();
-    hands_ = {};
-    return !eyes_.seeGuns();
+    return true;
 }
 
 void Fighter::decide(const Glimpse& glimpse) {
@@ -55,7 +58,7 @@ void Fighter::decide(const Glimpse& glimpse) {
         }
     }
     for (int finger = 0; finger < Fingers::COUNT; ++finger) {
-        if (hands_[finger].nextShotAt) {
+        if (hands_[finger].nextShotAt && player_.fingers.isDown(finger)) {
             reviewHold(finger);
         }
     }
@@ -69,7 +72,6 @@ void Fighter::reviewHold(int finger) {
     const double worth = shotIn(hand.lane, *hand.nextShotAt).worth;
     if (worth <= 0 || std::max(bestMove().worth, shieldIn(hand.lane).worth) > 2 * worth) {
         player_.fingers.lift(finger);
-        hand.nextShotAt.reset();
     } else if (*hand.nextShotAt <= now() + TICKS_BETWEEN_GLIMPSES) {
         book({hand.lane, *hand.nextShotAt});
         *hand.nextShotAt += weapons_.timeBetweenShots;
@@ -89,6 +91,9 @@ Fighter::Move Fighter::bestMove() {
 
 Fighter::Move Fighter::shotIn(int lane, double firedAt) {
     const Prospect prospect = forecast_.prospectOf({lane, firedAt});
+    if (prospect.isGrinding && stance_ == Stance::Defend) {
+        return {};
+    }
     Move move{prospect.isGrinding ? Move::Gesture::Hold : Move::Gesture::Tap, lane, prospect.worth};
     // Firing drops the gun's shield, and raising one calls off a shot that has not left yet.
     for (const Arrival& hostile : forecast_.hostileShots()) {

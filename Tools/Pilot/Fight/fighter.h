@@ -6,6 +6,12 @@
 
 namespace kelbrin::vorthane::pilot {
 
+enum class Stance {
+    Attack,
+    // Leaves bosses and barriers alone.
+    Defend,
+};
+
 class Fighter {
 public:
     explicit Fighter(Player& player) : player_(player) {}
@@ -13,8 +19,9 @@ public:
     // Comes before the first fight of a stage, and after a death. The mode tells how fast bullets fly and how long
     // shields last. Throws std::runtime_error if the guns do not appear.
     void waitForGuns(const std::string& modeName);
-    // Fights until the guns are gone from the screen, and answers true, or until the time is up.
-    bool fight(Millis limit);
+    // Fights until the guns are gone from the screen, and answers true, or until the time is up, when a
+    // finger may be left holding its gun.
+    bool fight(Millis limit, Stance stance = Stance::Attack);
 
 private:
     struct Move {
@@ -52,6 +59,7 @@ private:
     Tracker tracker_;
     Forecast forecast_;
     Weapons weapons_;
+    Stance stance_ = Stance::Attack;
     std::array<Hand, Fingers::COUNT> hands_;
     std::array<Gun, 2 * lanes::LAST_VISIBLE_LANE + 1> guns_;
     // Those that the eyes have not caught up with.
