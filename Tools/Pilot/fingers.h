@@ -18,7 +18,7 @@ public:
     static constexpr int SHORTEST_TRAVEL_TICKS = 8;
     static constexpr int LONGEST_TRAVEL_TICKS = 10;
 
-    Fingers(Touches& touches, std::uint64_t seed) : touches_(touches), random_(seed) {}
+    Fingers(Touches& touches, Random& random) : touches_(touches), random_(random) {}
 
     bool isReady(int finger) const { return !fingers_[finger].touch && fingers_[finger].ticksToWait <= 0; }
     bool isDown(int finger) const { return fingers_[finger].touch.has_value(); }
@@ -46,7 +46,7 @@ private:
     };
 
     Touches& touches_;
-    Random random_;
+    Random& random_;
     std::array<Finger, COUNT> fingers_;
     TouchId lastTouch_ = 0;
 };

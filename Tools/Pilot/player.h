@@ -13,11 +13,13 @@ inline constexpr int REACTION_TICKS = TICKS_PER_SECOND / 5;
 
 class Player {
 public:
+    // The player's own luck, apart from the game's.
+    Random random;
     Fingers fingers;
 
     // `tickGame` must tick the engine once. It is also the place to draw, measure or watch.
     Player(Engine& engine, std::uint64_t seed, std::function<void()> tickGame)
-        : fingers(engine.display.touches(), seed), display_(engine.display), tickGame_(std::move(tickGame)) {}
+        : random(seed), fingers(engine.display.touches(), random), display_(engine.display), tickGame_(std::move(tickGame)) {}
     Player(Engine& engine, std::uint64_t seed) : Player(engine, seed, [&engine] { engine.tick(); }) {}
 
     const Display& display() const { return display_; }

@@ -56,7 +56,7 @@ private:
     Player& player_;
     GameConstants constants_{CONTENT_HEIGHT};
     Eyes eyes_;
-    Tracker tracker_;
+    Tracker tracker_{player_.random};
     Forecast forecast_;
     Weapons weapons_;
     Stance stance_ = Stance::Attack;

@@ -44,7 +44,7 @@ void Forecast::begin(const std::vector<Track>& tracks, const Weapons& weapons, d
     hostileShots_.clear();
     pods_.clear();
     for (const Track& track : tracks) {
-        if (track.isUnderstood()) {
+        if (track.isNoticed()) {
             expect(track);
         }
     }

@@ -12,12 +12,16 @@ constexpr double TICKS_OF_A_HOP = 12;
 constexpr double SPEED_REMEMBERED = 0.92;
 constexpr double REACH_OF_A_SPARK = 70;
 
+constexpr double WORST_MISJUDGEMENT = 0.2;
+// On top of the time to react.
+constexpr double LONGEST_OVERSIGHT = 750ms / TICK;
+
 double lengthOf(Point vector) {
     return std::sqrt(vector.x * vector.x + vector.y * vector.y);
 }
 
 void follow(Track& track, Point centre, double time) {
-    track.velocity = (centre - track.centre) * (1 / (time - track.lastSeen));
+    track.velocity = (centre - track.centre) * (track.misjudgement / (time - track.lastSeen));
     track.speed = std::max(lengthOf(track.velocity), track.speed * SPEED_REMEMBERED);
     track.centre = centre;
     track.lastSeen = time;
@@ -62,6 +66,8 @@ void Tracker::update(const Glimpse& glimpse) {
 
 Track Tracker::begin(const Sighting& sighting, double time) {
     Track track{sighting.id, sighting.kind, time, time, sighting.centre};
+    track.noticedAfter = random_.fraction() * LONGEST_OVERSIGHT;
+    track.misjudgement = 1 + (2 * random_.fraction() - 1) * WORST_MISJUDGEMENT;
     if (sighting.kind->paths) {
         track.route = RouteGuess{routeMemory_.routesOf(*sighting.kind->paths), sighting.centre};
     }

@@ -1,4 +1,5 @@
 // Follows things from glimpse to glimpse, and so learns where they are going and how much they have taken.
+// It errs as a person does. Without that the pilot is hardly ever hit, which would tell nothing about the modes.
 #pragma once
 
 #include "Pilot/Fight/eyes.h"
@@ -17,9 +18,12 @@ struct Track {
     double speed = 0;
     RouteGuess route;
     int wounds = 0;
+    // Never at the first glimpse, which tells nothing of a thing's motion.
+    double noticedAfter = 0;
+    // The factor by which its speed is misjudged.
+    double misjudgement = 1;
 
-    // One glimpse tells nothing of a thing's motion.
-    bool isUnderstood() const { return lastSeen > firstSeen; }
+    bool isNoticed() const { return lastSeen > firstSeen + noticedAfter; }
     Point centreAt(double time) const;
     bool isSureAt(double time) const { return !route || route.isSureOf(speed * (time - lastSeen)); }
     // Infinite for a thing that is not on its way down.
@@ -28,6 +32,8 @@ struct Track {
 
 class Tracker {
 public:
+    explicit Tracker(Random& random) : random_(random) {}
+
     void update(const Glimpse& glimpse);
     const std::vector<Track>& tracks() const { return tracks_; }
 
@@ -35,6 +41,7 @@ private:
     Track begin(const Sighting& sighting, double time);
     void noteWound(const Track& spark);
 
+    Random& random_;
     RouteMemory routeMemory_;
     std::vector<Track> tracks_;
     std::vector<Track> tracksBefore_;
