@@ -13,11 +13,17 @@ constexpr double SPEED_REMEMBERED = 0.92;
 constexpr double REACH_OF_A_SPARK = 70;
 
 constexpr double WORST_MISJUDGEMENT = 0.2;
-// On top of the time to react.
-constexpr double LONGEST_OVERSIGHT = 750ms / TICK;
+// On top of the time to react, a newcomer may be overlooked for a while, the longer the more there is to watch.
+constexpr Millis OVERSIGHT_PER_DISTRACTION = 100ms;
+constexpr Millis LONGEST_OVERSIGHT = 750ms;
 
 double lengthOf(Point vector) {
     return std::sqrt(vector.x * vector.x + vector.y * vector.y);
+}
+
+bool isDistracting(const Track& track) {
+    const Role role = track.kind->role;
+    return role != Role::Bulk && role != Role::Bullet && role != Role::Spark;
 }
 
 void follow(Track& track, Point centre, double time) {
@@ -66,7 +72,8 @@ void Tracker::update(const Glimpse& glimpse) {
 
 Track Tracker::begin(const Sighting& sighting, double time) {
     Track track{sighting.id, sighting.kind, time, time, sighting.centre};
-    track.noticedAfter = random_.fraction() * LONGEST_OVERSIGHT;
+    const auto distractions = static_cast<double>(std::ranges::count_if(tracksBefore_, isDistracting));
+    track.noticedAfter = random_.fraction() * std::min(distractions * OVERSIGHT_PER_DISTRACTION, LONGEST_OVERSIGHT) / TICK;
     track.misjudgement = 1 + (2 * random_.fraction() - 1) * WORST_MISJUDGEMENT;
     if (sighting.kind->paths) {
         track.route = RouteGuess{routeMemory_.routesOf(*sighting.kind->paths), sighting.centre};
