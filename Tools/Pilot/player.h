@@ -19,7 +19,8 @@ public:
 
     // `tickGame` must tick the engine once. It is also the place to draw, measure or watch.
     Player(Engine& engine, std::uint64_t seed, std::function<void()> tickGame)
-        : random(seed), fingers(engine.display.touches(), random), display_(engine.display), tickGame_(std::move(tickGame)) {}
+        : random(seed), fingers(engine.display.touches(), random), display_(engine.display),
+          tickGame_(std::move(tickGame)) {}
     Player(Engine& engine, std::uint64_t seed) : Player(engine, seed, [&engine] { engine.tick(); }) {}
 
     const Display& display() const { return display_; }

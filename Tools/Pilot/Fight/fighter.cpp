@@ -82,8 +82,8 @@ Fighter::Move Fighter::bestMove() {
     Move best;
     for (int lane = -lanes::LAST_VISIBLE_LANE; lane <= lanes::LAST_VISIBLE_LANE; ++lane) {
         if (!isTouched(lane)) {
-            best = std::ranges::max({best, shieldIn(lane), shotIn(lane, now() + weapons_.firingDelay)}, {},
-                                    &Move::worth);
+            best =
+                std::ranges::max({best, shieldIn(lane), shotIn(lane, now() + weapons_.firingDelay)}, {}, &Move::worth);
         }
     }
     return best;

@@ -21,9 +21,8 @@ Weapons Weapons::of(const ModeConstants& mode, int powerLevel) {
     const auto byLevel = [powerLevel](auto turbo, auto hyper, auto ultra) {
         return std::array{turbo, hyper, ultra}[powerLevel - 1];
     };
-    const double pace =
-        byLevel(mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_TURBO, mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_HYPER,
-                mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_ULTRA);
+    const double pace = byLevel(mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_TURBO, mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_HYPER,
+                                mode.POWER_UP_SYSTEM_SPEED_UP_FACTOR_ULTRA);
     const Millis timeBetweenShots = byLevel(mode.TIME_BETWEEN_FIRING_IN_REPEAT_FIRING_MODE_TURBO,
                                             mode.TIME_BETWEEN_FIRING_IN_REPEAT_FIRING_MODE_HYPER,
                                             mode.TIME_BETWEEN_FIRING_IN_REPEAT_FIRING_MODE_ULTRA);
@@ -72,19 +71,14 @@ void Forecast::expect(const Track& track) {
         targets_.push_back({&track, hitPoints, kind.paths ? track.timeToReach(Y_GUN_ENEMY_COLLISION) : arrival()});
         break;
     case Role::Gunship:
-    case Role::Bulk:
-        targets_.push_back({&track, hitPoints, NEVER});
-        break;
+    case Role::Bulk: targets_.push_back({&track, hitPoints, NEVER}); break;
     case Role::Pod:
         targets_.push_back({&track, hitPoints, arrival()});
         note(pods_);
         break;
-    case Role::HostileShot:
-        note(hostileShots_);
-        break;
+    case Role::HostileShot: note(hostileShots_); break;
     case Role::Bullet:
-    case Role::Spark:
-        break;
+    case Role::Spark: break;
     }
 }
 

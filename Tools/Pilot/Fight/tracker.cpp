@@ -73,7 +73,8 @@ void Tracker::update(const Glimpse& glimpse) {
 Track Tracker::begin(const Sighting& sighting, double time) {
     Track track{sighting.id, sighting.kind, time, time, sighting.centre};
     const auto distractions = static_cast<double>(std::ranges::count_if(tracksBefore_, isDistracting));
-    track.noticedAfter = random_.fraction() * std::min(distractions * OVERSIGHT_PER_DISTRACTION, LONGEST_OVERSIGHT) / TICK;
+    track.noticedAfter =
+        random_.fraction() * std::min(distractions * OVERSIGHT_PER_DISTRACTION, LONGEST_OVERSIGHT) / TICK;
     track.misjudgement = 1 + (2 * random_.fraction() - 1) * WORST_MISJUDGEMENT;
     if (sighting.kind->paths) {
         track.route = RouteGuess{routeMemory_.routesOf(*sighting.kind->paths), sighting.centre};

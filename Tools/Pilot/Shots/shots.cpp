@@ -39,7 +39,7 @@ void training(Studio& studio) {
     studio.picture("load-fly-up");
     studio.pictureOf("load-descent", "TRAINING");
     studio.fighter.waitForGuns("EASY");
-    for (const std::string hint : {"hintTap", "hintPod", "hintArrow", "shield"}) {
+    for (const std::string hint : {"hintTap", "hintPod", "hintArrow"}) {
         studio.fightUntil([&] { return studio.countSprites(hint) > 0; });
         studio.picture("training-" + hint);
     }
