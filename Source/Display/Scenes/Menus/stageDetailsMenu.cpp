@@ -20,7 +20,9 @@ constexpr double ROW_SPACING = 23;
 constexpr double ROW_TEXT_SIZE = 0.725 * menuItemTitleTextSize;
 constexpr double ORDINAL_X = 45;
 constexpr double INITIALS_X = 145;
+// The scores stand flush right in a column that is centred here and has room for twelve digits.
 constexpr double SCORE_X = 208;
+constexpr char WIDEST_SCORE[] = "000000000000";
 
 void drawRow(Group& table, int rank, const HighScore& entry) {
     const auto drawCell = [&](std::string text, double x) {
@@ -29,7 +31,9 @@ void drawRow(Group& table, int rank, const HighScore& entry) {
     };
     drawCell(HighScoreSystem::ordinalOf(rank), ORDINAL_X);
     drawCell(entry.initials, INITIALS_X);
-    drawCell(fmt::format("{:12.0f}", std::trunc(entry.score)), SCORE_X);
+    const Handle<Text> score = drawCell(WIDEST_SCORE, SCORE_X);
+    score->setReferencePoint(ReferencePoint::CenterRight);
+    score->setText(fmt::format("{:12.0f}", std::trunc(entry.score)));
 }
 
 } // namespace
