@@ -7,5 +7,6 @@ namespace kelbrin::vorthane::pilot {
 
 bool campaign(CommandLine& commandLine);
 bool shots(CommandLine& commandLine);
+bool bench(CommandLine& commandLine);
 
 } // namespace kelbrin::vorthane::pilot

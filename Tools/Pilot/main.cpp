@@ -17,6 +17,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"campaign", "", campaign},
     {"shots", " FOLDER", shots},
+    {"bench", "", bench},
 };
 
 constexpr int EXIT_USAGE = 2;
