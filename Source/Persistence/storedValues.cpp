@@ -1,5 +1,7 @@
 #include "Persistence/storedValues.h"
 
+#include "Platform/Base/utf8.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,9 +31,14 @@ std::optional<std::string> text(const nlohmann::json& value) {
 }
 
 std::optional<std::string> initials(const nlohmann::json& value) {
-    const auto isPrintable = [](char character) { return ' ' <= character && character <= '~'; };
+    // Those of the character wheel's alphabet that are not ASCII take two bytes each.
+    const auto isShowable = [](const std::string& character) {
+        return (character.size() == 1 && ' ' <= character[0] && character[0] <= '~') || character == "±" ||
+               character == "§";
+    };
     const auto found = text(value);
-    return found && found->size() == 3 && std::ranges::all_of(*found, isPrintable) ? found : std::nullopt;
+    const auto characters = utf8::characters(found.value_or(""));
+    return characters.size() == 3 && std::ranges::all_of(characters, isShowable) ? found : std::nullopt;
 }
 
 } // namespace kelbrin::vorthane::storedValues

@@ -14,7 +14,7 @@ nlohmann::json field(const nlohmann::json& object, const std::string& key);
 std::optional<double> number(const nlohmann::json& value, double lowest, double highest);
 std::optional<int> wholeNumber(const nlohmann::json& value, int lowest, int highest);
 std::optional<std::string> text(const nlohmann::json& value);
-// Three printable ASCII characters.
+// Three characters, each printable ASCII, "±" or "§".
 std::optional<std::string> initials(const nlohmann::json& value);
 
 } // namespace kelbrin::vorthane::storedValues

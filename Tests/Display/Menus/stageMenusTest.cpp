@@ -34,13 +34,13 @@ TEST(StageMenus, LeadToAnUnlockedStageAndBackAgain) {
 
 TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     TestMenus menus;
-    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.9, "LOW");
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.9, "±A§");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 1234567, "TOP");
     openFirstLevel(menus);
     menus.choose({"STAGE 02", "LOCAL HIGH SCORES"});
 
     EXPECT_EQ(menus.centreOf("TOP").y, menus.centreOf("1st").y);
-    EXPECT_EQ(menus.centreOf("LOW").y, menus.centreOf("2nd").y);
+    EXPECT_EQ(menus.centreOf("±A§").y, menus.centreOf("2nd").y);
     EXPECT_NEAR(menus.text("         980").contentBounds().right(), menus.text("     1234567").contentBounds().right(),
                 1e-6);
 }

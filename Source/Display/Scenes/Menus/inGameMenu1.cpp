@@ -17,7 +17,8 @@ void InGameMenu1::render() {
 }
 
 void InGameMenu1::drawStageLine(const StageKey& stage) {
-    const double y = (layout_.menuTitleY + layout_.menuSubtitleY) / 2;
+    // Any higher, and the longer names would run under the upper HUD's menu button.
+    const double y = layout_.menuSubtitleY;
     const Handle<Group> line = MenuCommon::displayTextMenuItem(
         group_, stage.modeName + ' ' + stage.levelName + ' ' + stage.stageName, 0, y, menuConstants::infoColor,
         menuConstants::menuItemTitleTextSize, Marker::replacedByText);
