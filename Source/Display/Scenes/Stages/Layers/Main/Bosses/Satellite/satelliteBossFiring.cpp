@@ -35,7 +35,8 @@ constexpr std::array<Lob, 4> LOBS = {{{0, 360}, {64, 360}, {-64, 0}, {0, 0}}};
 constexpr double LOB_ROTATION = 180;
 constexpr int LOB_SPEED_CATEGORY = 2;
 
-// It leaves at its basic speed whatever the power level, so that a fan always opens at the same angle.
+// It leaves at its basic speed whatever the power level, so that a fan opens at a known angle. After a pause or a
+// change of level it falls by the ordinary speed rule.
 class FanBullet : public EnemyBullet {
 public:
     FanBullet(StageContext& context, const Shot& shot, double rotationAngle, double slant)

@@ -7,8 +7,8 @@ namespace {
 
 // The pod doors hang 2 units below the thorax, and swallow a bullet that meets them a tick before it. From this height
 // a bullet of any speed meets both in the same tick. The tests say so if a change to the fleet's guns spoils that.
-constexpr double LAYING_Y = 100;
-constexpr double FIRING_Y = 110;
+constexpr double LAYING_Y = 120;
+constexpr double FIRING_Y = 100;
 
 struct Pace {
     Millis speed;
