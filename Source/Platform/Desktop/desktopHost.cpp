@@ -8,6 +8,7 @@
 #include "Platform/Time/framePacer.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace {
 
 // A signal does not wake a waiting SDL, so even a suspended host looks up this often.
 constexpr int LONGEST_WAIT_MILLISECONDS = 250;
+constexpr int SMALLEST_BLOCK_GIVEN_BACK = 1 << 20;
 
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -53,7 +55,7 @@ struct DesktopHost::Media {
         : window(application, options.waitsForRefresh), input(window, application.keys),
           library(assets, application.fontPath), canvas(window.renderer(), library),
           soundCard(options.isSilent ? nullptr : OpenAlOutput::open(assets)), silence(assets) {
-        library.onFirstUse = [this](const Texture& texture) { canvas.prepare(texture); };
+        library.onFirstUse = [this](const Texture& texture) { canvas.textures().prepare(texture); };
     }
 
     AudioOutput& audio() { return soundCard ? static_cast<AudioOutput&>(*soundCard) : silence; }
@@ -63,6 +65,8 @@ DesktopHost::DesktopHost(const Application& application, const Options& options)
     : application_(application), assets_(folderOfExecutable()),
       documentsFolder_(options.documentsFolder ? *options.documentsFolder : preferenceFolder(application)),
       media_(std::make_unique<Media>(application, options, assets_)) {
+    // Left alone, the allocator raises this threshold as it goes and then keeps the memory of decoded images.
+    ::mallopt(M_MMAP_THRESHOLD, SMALLEST_BLOCK_GIVEN_BACK);
     if (!media_->soundCard && !options.isSilent) {
         console_.print("No audio device was found; playing without sound.");
     }
@@ -102,7 +106,7 @@ bool DesktopHost::handleEvents(Engine& engine) {
         switch (event.type) {
         case SDL_QUIT: return false;
         case SDL_WINDOWEVENT: followWindowState(event.window, engine); continue;
-        case SDL_RENDER_DEVICE_RESET: media_->canvas.forgetTextures(); continue;
+        case SDL_RENDER_DEVICE_RESET: media_->canvas.textures().clear(); continue;
         // Without a window manager the focus may never come back by itself.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_FINGERDOWN: engine.resume(); break;

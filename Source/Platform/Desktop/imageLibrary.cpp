@@ -1,12 +1,6 @@
 #include "Platform/Desktop/imageLibrary.h"
 
-#include "Platform/Base/fatalError.h"
-#include "Platform/Desktop/quietLibraries.h"
-
-#include <SDL_image.h>
-#include <fmt/core.h>
-
-#include <fstream>
+#include "Platform/Desktop/pngFile.h"
 
 namespace kelbrin {
 namespace {
@@ -14,21 +8,6 @@ namespace {
 std::string denseSiblingOf(const std::string& path) {
     std::filesystem::path file{path};
     return file.replace_filename(file.stem().string() + "@2x" + file.extension().string()).string();
-}
-
-Size pixelSizeOf(const Assets& assets, const std::string& path) {
-    struct {
-        char signature[8];
-        char chunkHead[8];
-        Uint32 width;
-        Uint32 height;
-    } header{};
-    std::ifstream file{assets.locate(path), std::ios::binary};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::string_view{header.signature, sizeof header.signature} != "\x89PNG\r\n\x1a\n") {
-        throw FatalError(fmt::format("The image {} is damaged: it is not a PNG file.", path));
-    }
-    return {static_cast<double>(SDL_SwapBE32(header.width)), static_cast<double>(SDL_SwapBE32(header.height))};
 }
 
 } // namespace
@@ -40,7 +19,7 @@ Texture ImageLibrary::loadImage(const std::string& path) {
     const std::string sibling = denseSiblingOf(path);
     const bool isDense = assets_.find(sibling).has_value();
     const std::string& file = isDense ? sibling : path;
-    const Size pixels = pixelSizeOf(assets_, file);
+    const Size pixels = pngFile::sizeOf(assets_, file);
     const double density = isDense ? 2 : 1;
     const Texture texture{static_cast<int>(files_.size()), {pixels.width / density, pixels.height / density}};
     files_.push_back(file);
@@ -51,14 +30,8 @@ Texture ImageLibrary::loadImage(const std::string& path) {
     return texture;
 }
 
-sdl::Surface ImageLibrary::decode(const Texture& texture) const {
-    const std::string& file = files_.at(texture.id);
-    const QuietLibraries quiet;
-    sdl::Surface surface{IMG_Load(assets_.locate(file).c_str())};
-    if (!surface) {
-        throw FatalError(fmt::format("The image {} is damaged: {}", file, IMG_GetError()));
-    }
-    return surface;
+std::future<sdl::Surface> ImageLibrary::decode(const Texture& texture) const {
+    return std::async(std::launch::async, pngFile::decode, std::cref(assets_), files_.at(texture.id));
 }
 
 } // namespace kelbrin

@@ -4,6 +4,7 @@
 #include "Platform/Display/graphics.h"
 
 #include <functional>
+#include <future>
 #include <vector>
 
 namespace kelbrin {
@@ -21,7 +22,8 @@ public:
     Texture loadImage(const std::string& path) override;
     Size measureText(const std::string& text, double size) override { return font_.measure(text, size); }
 
-    sdl::Surface decode(const Texture& texture) const;
+    // On a thread of its own.
+    std::future<sdl::Surface> decode(const Texture& texture) const;
     Font& font() { return font_; }
 
 private:

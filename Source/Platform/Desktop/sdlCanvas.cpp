@@ -1,9 +1,5 @@
 #include "Platform/Desktop/sdlCanvas.h"
 
-#include "Platform/Base/fatalError.h"
-
-#include <fmt/core.h>
-
 #include <numbers>
 
 namespace kelbrin {
@@ -42,7 +38,7 @@ bool worksInMemory(SDL_Renderer& renderer) {
 } // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, ImageLibrary& library)
-    : renderer_(renderer), library_(library), positionsPerPixel_(worksInMemory(renderer) ? 1 : 16) {}
+    : renderer_(renderer), textures_(renderer, library), positionsPerPixel_(worksInMemory(renderer) ? 1 : 16) {}
 
 void SdlCanvas::render(const Display& display) {
     int width = 0;
@@ -56,22 +52,13 @@ void SdlCanvas::render(const Display& display) {
     SDL_RenderClear(&renderer_);
     clipTo(std::nullopt);
     display.draw(*this);
-
-    std::erase_if(texts_, [](const auto& entry) { return !entry.second.wasDrawn; });
-    for (auto& [key, picture] : texts_) {
-        picture.wasDrawn = false;
-    }
-}
-
-void SdlCanvas::forgetTextures() {
-    images_.clear();
-    texts_.clear();
+    textures_.endFrame();
 }
 
 void SdlCanvas::drawImage(const Texture& texture, const Rect& source, Size size, const Paint& paint) {
     const Transform toSurface = contentToSurface_ * paint.toContent;
     if (toSurface.apply(Rect::centredOn({}, size)).overlaps(visiblePixels_)) {
-        const Picture& picture = pictureOf(texture);
+        const Picture& picture = textures_.image(texture);
         const double density = picture.width / texture.size.width;
         copy(picture, wholePixels(Transform{{density, 0}, {0, density}, {}}.apply(source)), size, toSurface, paint);
     }
@@ -111,12 +98,7 @@ void SdlCanvas::drawText(const std::string& text, double size, const Paint& pain
     if (pixelSize < 1) {
         return;
     }
-    const auto [entry, isNew] = texts_.try_emplace({pixelSize, text});
-    Picture& picture = entry->second;
-    if (isNew) {
-        picture = upload(library_.font().rasterise(text, pixelSize));
-    }
-    picture.wasDrawn = true;
+    const Picture& picture = textures_.text(text, pixelSize);
     if (!picture.texture) {
         return;
     }
@@ -135,24 +117,6 @@ void SdlCanvas::clipTo(const std::optional<Rect>& area) {
     SDL_Rect clip{};
     SDL_IntersectRect(&visible, &wanted, &clip);
     SDL_RenderSetClipRect(&renderer_, &clip);
-}
-
-SdlCanvas::Picture SdlCanvas::upload(const sdl::Surface& surface) {
-    if (!surface) {
-        return {};
-    }
-    Picture picture{sdl::Texture{SDL_CreateTextureFromSurface(&renderer_, surface.get())}, surface->w, surface->h};
-    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
-    return picture;
-}
-
-SdlCanvas::Picture& SdlCanvas::pictureOf(const Texture& texture) {
-    images_.resize(std::max<std::size_t>(images_.size(), texture.id + 1));
-    Picture& picture = images_[texture.id];
-    if (!picture.texture && !(picture = upload(library_.decode(texture))).texture) {
-        throw FatalError(fmt::format("The graphics driver refused an image: {}", SDL_GetError()));
-    }
-    return picture;
 }
 
 void SdlCanvas::copy(const Picture& picture, const SDL_Rect& source, Size size, const Transform& toSurface,

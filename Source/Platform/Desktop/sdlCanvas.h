@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Platform/Desktop/imageLibrary.h"
+#include "Platform/Desktop/textureCache.h"
 #include "Platform/Desktop/viewport.h"
 #include "Platform/Display/display.h"
-
-#include <map>
 
 namespace kelbrin {
 
@@ -13,20 +11,12 @@ class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer& renderer, ImageLibrary& library);
 
-    // Decodes and uploads an image ahead of its first drawing.
-    void prepare(const Texture& texture) { pictureOf(texture); }
     // One whole frame, not yet presented.
     void render(const Display& display);
-    // After the graphics driver has lost them.
-    void forgetTextures();
+    TextureCache& textures() { return textures_; }
 
 private:
-    struct Picture {
-        sdl::Texture texture;
-        int width = 0;
-        int height = 0;
-        bool wasDrawn = true;
-    };
+    using Picture = TextureCache::Picture;
 
     void drawImage(const Texture& texture, const Rect& source, Size size, const Paint& paint) override;
     void drawRectangle(Size size, const Paint& paint) override;
@@ -34,20 +24,16 @@ private:
     void drawText(const std::string& text, double size, const Paint& paint) override;
     void clipTo(const std::optional<Rect>& area) override;
 
-    Picture upload(const sdl::Surface& surface);
-    Picture& pictureOf(const Texture& texture);
     void copy(const Picture& picture, const SDL_Rect& source, Size size, const Transform& toSurface,
               const Paint& paint);
     void fill(const std::vector<Point>& convexOutline, const Paint& paint);
     SDL_FRect snapped(const Rect& area) const;
 
     SDL_Renderer& renderer_;
-    ImageLibrary& library_;
+    TextureCache textures_;
     double positionsPerPixel_;
     Transform contentToSurface_;
     Rect visiblePixels_;
-    std::vector<Picture> images_;
-    std::map<std::pair<int, std::string>, Picture> texts_;
 };
 
 } // namespace kelbrin

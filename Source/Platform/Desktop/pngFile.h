@@ -1,0 +1,16 @@
+// Reads PNG files with libpng itself rather than SDL_image, which would let it print its own complaints. Both functions
+// may run on any thread, and throw FatalError.
+#pragma once
+
+#include "Platform/Base/geometry.h"
+#include "Platform/Desktop/sdl.h"
+#include "Platform/Files/assets.h"
+
+namespace kelbrin::pngFile {
+
+// In pixels, from the header alone.
+Size sizeOf(const Assets& assets, const std::string& path);
+
+sdl::Surface decode(const Assets& assets, const std::string& path);
+
+} // namespace kelbrin::pngFile

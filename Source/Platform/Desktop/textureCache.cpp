@@ -1,0 +1,63 @@
+#include "Platform/Desktop/textureCache.h"
+
+#include "Platform/Base/fatalError.h"
+
+#include <fmt/core.h>
+
+namespace kelbrin {
+
+const TextureCache::Picture& TextureCache::image(const Texture& image) {
+    Picture& picture = images_[image.id];
+    if (!picture.texture) {
+        const bool isUnderWay = beingDecoded_.valid() && waiting_.front().id == image.id;
+        picture = upload(isUnderWay ? beingDecoded_.get() : library_.decode(image).get());
+        std::erase_if(waiting_, [&](const Texture& other) { return other.id == image.id; });
+        if (!picture.texture) {
+            throw FatalError(fmt::format("The graphics driver refused an image: {}", SDL_GetError()));
+        }
+    }
+    return picture;
+}
+
+const TextureCache::Picture& TextureCache::text(const std::string& text, int pixelSize) {
+    const auto [entry, isNew] = lines_.try_emplace({pixelSize, text});
+    Line& line = entry->second;
+    if (isNew) {
+        line.picture = upload(library_.font().rasterise(text, pixelSize));
+    }
+    line.wasDrawn = true;
+    return line.picture;
+}
+
+void TextureCache::endFrame() {
+    std::erase_if(lines_, [](const auto& entry) { return !entry.second.wasDrawn; });
+    for (auto& [key, line] : lines_) {
+        line.wasDrawn = false;
+    }
+    prepareNext();
+}
+
+void TextureCache::clear() {
+    images_.clear();
+    lines_.clear();
+}
+
+TextureCache::Picture TextureCache::upload(const sdl::Surface& surface) {
+    if (!surface) {
+        return {};
+    }
+    Picture picture{sdl::Texture{SDL_CreateTextureFromSurface(&renderer_, surface.get())}, surface->w, surface->h};
+    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    return picture;
+}
+
+void TextureCache::prepareNext() {
+    if (beingDecoded_.valid() && beingDecoded_.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+        image(Texture{waiting_.front()});
+    }
+    if (!beingDecoded_.valid() && !waiting_.empty()) {
+        beingDecoded_ = library_.decode(waiting_.front());
+    }
+}
+
+} // namespace kelbrin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Desktop/imageLibrary.h"
+
+#include <deque>
+#include <map>
+
+namespace kelbrin {
+
+// A renderer's textures: every image for good, and the texts for as long as they are being drawn.
+class TextureCache {
+public:
+    struct Picture {
+        sdl::Texture texture;
+        int width = 0;
+        int height = 0;
+    };
+
+    TextureCache(SDL_Renderer& renderer, ImageLibrary& library) : renderer_(renderer), library_(library) {}
+
+    // Has the image decoded in the background, ahead of its first drawing. Images take turns, since the pixels of
+    // each are in memory twice until it has been uploaded.
+    void prepare(const Texture& image) { waiting_.push_back(image); }
+
+    // Waits for the image if it is not ready. Throws FatalError if it is damaged, as `endFrame` does.
+    const Picture& image(const Texture& image);
+    // Without a texture if there is nothing to see.
+    const Picture& text(const std::string& text, int pixelSize);
+
+    void endFrame();
+    // After the graphics driver has lost the textures.
+    void clear();
+
+private:
+    struct Line {
+        Picture picture;
+        bool wasDrawn = true;
+    };
+
+    Picture upload(const sdl::Surface& surface);
+    void prepareNext();
+
+    SDL_Renderer& renderer_;
+    ImageLibrary& library_;
+    // By texture id.
+    std::map<int, Picture> images_;
+    std::map<std::pair<int, std::string>, Line> lines_;
+    std::deque<Texture> waiting_;
+    // The first of those waiting.
+    std::future<sdl::Surface> beingDecoded_;
+};
+
+} // namespace kelbrin
