@@ -14,8 +14,8 @@ constexpr double REACH_OF_A_SPARK = 70;
 
 constexpr double WORST_MISJUDGEMENT = 0.2;
 // On top of the time to react, a newcomer may be overlooked for a while, the longer the more there is to watch.
-constexpr Millis OVERSIGHT_PER_DISTRACTION = 100ms;
-constexpr Millis LONGEST_OVERSIGHT = 750ms;
+constexpr Millis OVERSIGHT_PER_DISTRACTION = 200ms;
+constexpr Millis LONGEST_OVERSIGHT = 1s;
 
 double lengthOf(Point vector) {
     return std::sqrt(vector.x * vector.x + vector.y * vector.y);
