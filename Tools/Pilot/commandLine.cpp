@@ -27,19 +27,15 @@ std::string CommandLine::takeOperand(const std::string& meaning) {
     return operand;
 }
 
-std::optional<std::string> CommandLine::takeOption(const std::string& name) {
-    const auto option = options_.extract(name);
-    return option ? std::optional{option.mapped()} : std::nullopt;
-}
-
 std::optional<std::uint64_t> CommandLine::takeNumber(const std::string& name) {
-    const std::optional<std::string> text = takeOption(name);
-    if (!text) {
+    const auto option = options_.extract(name);
+    if (!option) {
         return std::nullopt;
     }
+    const std::string& text = option.mapped();
     std::uint64_t number = 0;
-    const char* const end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, number);
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || stop != end) {
         throw UsageError(name + " needs a whole number.");
     }

@@ -21,7 +21,6 @@ public:
 
     // `meaning` is for the message if there is none left.
     std::string takeOperand(const std::string& meaning);
-    std::optional<std::string> takeOption(const std::string& name);
     std::optional<std::uint64_t> takeNumber(const std::string& name);
     std::uint64_t takeSeed() { return takeNumber("--seed").value_or(1); }
     void expectNoMore() const;

@@ -138,6 +138,7 @@ void spinner(Studio& studio) {
     pictureWhenShown(studio, "spinner-3", "eBulletPink", STANCE);
     pictureWhenShown(studio, "spinner-4", "spinningMissile", STANCE);
     studio.fightUntil([&] { return studio.countSprites("spinningBody") == 0; });
+    studio.player.wait(300ms);
     studio.picture("spinner-defeat");
     leaveStage(studio);
 }
@@ -168,8 +169,8 @@ void modeEnd(Studio& studio) {
     studio.pictureOf("mode-end-ascent", "YOU'RE AMAZING!", 2500ms);
     studio.player.wait(9s);
     studio.picture("mode-end-saved");
-    studio.pictureOf("mode-end-peace", "PEACE");
-    studio.player.wait(7500ms);
+    studio.pictureOf("mode-end-peace", "PEACE", 5s);
+    studio.player.wait(3s);
     studio.picture("mode-end-dive");
     studio.pictureOf("mode-end-thanks", "THANKS FOR PLAYING!");
     studio.navigator.leaveTitlePage();
@@ -201,7 +202,7 @@ bool shots(CommandLine& commandLine) {
     win(studio);
     death(studio);
     stageLists(studio);
-    busyPlay(studio, "play-normal", {"NORMAL", "LEVEL 02", "STAGE 04"});
+    busyPlay(studio, "play-normal", {"NORMAL", "LEVEL 03", "STAGE 03"});
     busyPlay(studio, "play-extreme", {"EXTREME", "LEVEL 03", "STAGE 05"});
     spinner(studio);
     twins(studio);

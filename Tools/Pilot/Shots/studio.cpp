@@ -11,6 +11,19 @@ namespace {
 constexpr Millis TIME_BETWEEN_LOOKS = 250ms;
 constexpr Millis LONGEST_FIGHT = 10min;
 
+// Enemies and their shots make a picture more than pods and bullets do.
+std::size_t bustle(const Display& display) {
+    constexpr std::pair<std::string_view, std::size_t> WEIGHTS[] = {
+        {"a_", 4}, {"eB", 4}, {"shield", 3}, {"pod", 2}, {"bullet", 1}};
+    std::size_t sum = 0;
+    for (const auto& [animationPrefix, weight] : WEIGHTS) {
+        for (const Sprite* sprite : findSprites(display, animationPrefix)) {
+            sum += display.screen().visibleArea().contains(sprite->contentBounds().centre()) ? weight : 0;
+        }
+    }
+    return sum;
+}
+
 } // namespace
 
 Studio::Studio(std::filesystem::path folder, std::uint64_t seed)
@@ -51,7 +64,7 @@ void Studio::pictureBusiestMoment(std::string_view name) {
     const std::filesystem::path file = nextFile(name);
     std::size_t most = 0;
     for (Millis fought{}; fought < LONGEST_FIGHT && !fighter.fight(TIME_BETWEEN_LOOKS); fought += TIME_BETWEEN_LOOKS) {
-        const std::size_t count = countSprites("a_") + countSprites("eB") + countSprites("bullet");
+        const std::size_t count = bustle(player.display());
         if (count > most) {
             most = count;
             session.host.savePng(player.display(), file);

@@ -21,7 +21,7 @@ public:
     void startFight(const StageKey& stage);
     // Throws std::runtime_error if the fight is over first.
     void fightUntil(const std::function<bool()>& isTime, Stance stance = Stance::Attack);
-    // To the stage's end, keeping the moment with the most sprites.
+    // To the stage's end, keeping the moment with the most going on.
     void pictureBusiestMoment(std::string_view name);
 
     std::size_t countSprites(std::string_view animationPrefix) const;
