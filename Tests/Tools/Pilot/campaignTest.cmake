@@ -1,0 +1,17 @@
+# Has PILOT and OTHER_PILOT play the campaign with the same seed. Both must pass, and with the same digest.
+function(play pilot digest)
+    execute_process(COMMAND ${pilot} campaign --seed 1 OUTPUT_VARIABLE report RESULT_VARIABLE result)
+    message("${pilot}\n${report}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The campaign failed: ${result}")
+    endif()
+    string(REGEX MATCH "[^\n]+\n$" lastLine "${report}")
+    string(JSON found GET "${lastLine}" digest)
+    set(${digest} ${found} PARENT_SCOPE)
+endfunction()
+
+play(${PILOT} digest)
+play(${OTHER_PILOT} otherDigest)
+if(NOT digest STREQUAL otherDigest)
+    message(FATAL_ERROR "One seed gave two digests: ${digest} and ${otherDigest}")
+endif()
