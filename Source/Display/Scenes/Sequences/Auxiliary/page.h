@@ -9,8 +9,8 @@ namespace kelbrin::vorthane {
 // Every `y` is a height on the logical screen.
 class Page {
 public:
-    static constexpr double Y_UPPER_BUTTON = 392;
-    static constexpr double Y_BOTTOM_BUTTON = 445;
+    static constexpr double Y_UPPER_BUTTON = 404;
+    static constexpr double Y_BOTTOM_BUTTON = 452;
 
     // It goes on top of the transition layer.
     Page(const SequenceContext& context, Color colour);

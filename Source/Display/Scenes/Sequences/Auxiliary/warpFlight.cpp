@@ -15,6 +15,9 @@ constexpr Millis FLY_UP_TIME = 1500ms;
 constexpr Millis POLL_PERIOD = 100ms;
 constexpr Millis DESCENT_TIME = 1500ms;
 
+constexpr double VEIL_ALPHA = 0.6;
+constexpr Millis VEIL_FADE_TIME = 500ms;
+
 constexpr double NAME_SIZE = 22;
 constexpr double Y_FIRST_NAME = 175;
 constexpr double NAME_SPACING = 35;
@@ -27,6 +30,8 @@ WarpFlight::WarpFlight(const SequenceContext& context) : context_(context), owne
         beams_ = context.displayCache.borrowInto<Beams>(context.transitionLayer);
     }
     fleet_ = context.displayCache.borrowInto<FlyingFleet>(context.transitionLayer);
+    veil_ = owner_.own(context.transitionLayer.addRectangle(context.visibleArea(), BLACK));
+    veil_->alpha = 0;
     owner_.listen<ReadyToReallyActivate_translations>([this] { areFormationsReady_ = true; });
 }
 
@@ -45,6 +50,10 @@ void WarpFlight::fadeOutSound() {
     if (const auto channel = std::exchange(soundChannel_, std::nullopt)) {
         context_.engine.mixer.fadeOut(*channel, SOUND_FADE_OUT);
     }
+}
+
+void WarpFlight::setDimmed(bool isDimmed) {
+    owner_.tween(veil_, {.time = VEIL_FADE_TIME, .alpha = isDimmed ? VEIL_ALPHA : 0});
 }
 
 Tween WarpFlight::flyUp(Easing easing) {

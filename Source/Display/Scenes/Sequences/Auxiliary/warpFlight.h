@@ -21,6 +21,9 @@ public:
     void startSound();
     void fadeOutSound();
 
+    // Darkens the fleet and the beams, so that texts in front of them can be read.
+    void setDimmed(bool isDimmed);
+
     // To the top of the screen, where the fleet waits.
     Tween flyUp(Easing easing);
     void clearToLeave() { isClearedToLeave_ = true; }
@@ -35,6 +38,7 @@ private:
     SequenceContext context_;
     Loan<Beams> beams_;
     Loan<FlyingFleet> fleet_;
+    Handle<Rectangle> veil_;
     std::optional<int> soundChannel_;
     bool areFormationsReady_ = false;
     bool isClearedToLeave_ = false;

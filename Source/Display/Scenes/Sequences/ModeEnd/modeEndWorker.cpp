@@ -38,7 +38,8 @@ constexpr double Y_EVERYONE = 230;
 // The planet hides the words by then.
 constexpr double SHARE_OF_APPROACH_BEFORE_PEACE = 0.4;
 
-constexpr double FLEET_DEPTH_BELOW_TOP = 75;
+// Upside down, this leaves the muzzles just out of sight.
+constexpr double FLEET_DEPTH_BELOW_TOP = 64;
 constexpr double Y_FLEET_LANDED = 400;
 constexpr double FLEET_SCALE_LANDED = 0.005;
 constexpr double SHARE_OF_DIVE_MOVING = 0.85;

@@ -20,7 +20,7 @@ constexpr double Y_FIRST_OPTION = 250;
 constexpr double OPTION_SPACING = 50;
 constexpr double GAP_BEFORE_MENU = 60;
 constexpr double CREDITS_SIZE = 18;
-constexpr double Y_CREDITS = Y_FIRST_OPTION + 23;
+constexpr double Y_CREDITS = Y_FIRST_OPTION + 22;
 
 } // namespace
 

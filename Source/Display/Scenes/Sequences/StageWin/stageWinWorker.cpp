@@ -151,6 +151,7 @@ Task StageWinWorker::summarise(int stars) {
         beams->show();
         beams->stretchInSteps();
     }
+    run_->flight.setDimmed(true);
     run_->tallies->removeHeading();
     Page title{context_, SUMMARY_COLOUR};
     addStageTitle(title, run_->stage);
@@ -163,6 +164,7 @@ Task StageWinWorker::summarise(int stars) {
     }
     title.close();
     run_->tallies.reset();
+    run_->flight.setDimmed(false);
 
     co_await takeLeave();
     run_->flight.fadeOutSound();

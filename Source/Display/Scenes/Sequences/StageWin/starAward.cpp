@@ -13,7 +13,7 @@ namespace {
 
 constexpr double STAR_SPACING = 105;
 constexpr double Y_STARS = 425;
-constexpr double Y_EXTRA_CREDIT = 358;
+constexpr double Y_EXTRA_CREDIT = 356;
 constexpr double EXTRA_CREDIT_SIZE = 38;
 
 constexpr Millis PAUSE_BEFORE_STARS = 500ms;

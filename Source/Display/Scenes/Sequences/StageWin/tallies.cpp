@@ -10,8 +10,8 @@ namespace kelbrin::vorthane {
 namespace {
 
 constexpr double TEXT_SIZE = 28;
-constexpr double Y_TIME_BONUS_HEADING = 418;
-constexpr double Y_TIME_BONUS = 450;
+constexpr double Y_TIME_BONUS_HEADING = 439;
+constexpr double Y_TIME_BONUS = 465;
 
 constexpr double POINTS_PER_STEP = 3;
 constexpr Millis STEP_TIME = 1ms;
