@@ -25,7 +25,9 @@ void paintReactor(Canvas& canvas, const Energy& energy, int step) {
 } // namespace
 
 void addEngines(Sheet& sheet) {
-    constexpr std::array<double, 5> FLARE_LENGTHS = {62, 64, 92, 92, 112};
+    // Even the longest ends above the texts that the win sequence shows under the fleet.
+    constexpr double RESTING_LENGTH = 36;
+    constexpr std::array<double, 5> FLARE_LENGTHS = {46, 54, 64, 67, 71};
     for (const PowerLevel& power : POWER_LEVELS) {
         const std::string level = power.name;
         const Energy energy = power.energy;
@@ -33,7 +35,7 @@ void addEngines(Sheet& sheet) {
         const std::string flare = "boosterFlare" + level;
         const std::string reactor = "reactor" + level;
         sheet.addSeries(plain, 4, 32, 92,
-                        [=](Canvas& canvas, int step) { paintBooster(canvas, energy, 10, 44, step); });
+                        [=](Canvas& canvas, int step) { paintBooster(canvas, energy, 10, RESTING_LENGTH, step); });
         sheet.addSeries(flare, 5, 40, 190, [=](Canvas& canvas, int step) {
             paintBooster(canvas, energy, std::min(11 + step, 13), FLARE_LENGTHS[step], step);
         });
