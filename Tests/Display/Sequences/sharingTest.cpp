@@ -110,5 +110,52 @@ TEST_F(Sharing, TheWindowShieldsTheBarAndAnAnswerAfterTheBarHasGoneIsNotHeard) {
     EXPECT_TRUE(game.shows("TRY NEXT STAGE!"));
 }
 
+TEST_F(Sharing, TwoFingersOnSendGiveOneAlertOrOnePost) {
+    game.tap(FEED_LOGO);
+    game.system.isOnline = false;
+    game.chooseBoth("SEND", "SEND");
+    dismissAlert("Connection problem");
+    EXPECT_FALSE(nativeUi.isAlertShowing());
+
+    game.system.isOnline = true;
+    game.chooseBoth("SEND", "SEND");
+    EXPECT_EQ(game.feedNetwork.logins.size(), 1);
+}
+
+TEST_F(Sharing, AFingerLeftOnSkipTakesTheWindowTheKeyboardAndTheIndicatorAwayWithTheBar) {
+    game.advance(100ms);
+    const Point skip = game.centreOf("SKIP");
+    const TouchId finger = game.press(skip);
+    game.tap(FEED_LOGO);
+    game.choose("SEND");
+    ASSERT_TRUE(nativeUi.isActivityIndicatorShowing());
+    game.touches().end(finger, skip);
+
+    EXPECT_FALSE(game.shows("SEND"));
+    EXPECT_FALSE(nativeUi.isActivityIndicatorShowing());
+    EXPECT_FALSE(nativeUi.keyboardFocus());
+    game.feedNetwork.logins.answer(Session::LoggedIn);
+    EXPECT_EQ(game.feedNetwork.posts.size(), 0);
+    game.choose("CONTINUE");
+    game.waitForPlay();
+}
+
+TEST(Achievements, ALevelCompletedByThisWinIsReportedAtTheShareStep) {
+    PhoneGame game;
+    for (const char* stage : {"STAGE 02", "STAGE 03", "STAGE 04", "STAGE 05", "BOSS"}) {
+        game.core.generalDataStore.registerStarScore({"EASY", "LEVEL 01", stage}, 1);
+    }
+    game.win(300);
+    game.skipTallies();
+    game.waitFor("SAVE");
+    EXPECT_EQ(game.gameNetwork.unlocks.size(), 0);
+
+    game.choose("SKIP");
+    EXPECT_THAT(game.gameNetwork.requests.back(), EndsWith(".completedEasyLevel01 100 banner"));
+    game.choose("SKIP");
+    game.gameNetwork.unlocks.answer({});
+    EXPECT_EQ(game.gameNetwork.unlocks.size(), 0) << "nothing else has been earned";
+}
+
 } // namespace
 } // namespace kelbrin::vorthane

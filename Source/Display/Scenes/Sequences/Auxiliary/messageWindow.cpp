@@ -86,11 +86,12 @@ Handle<Group> MessageWindow::addButton(std::string label, Callback action) {
 }
 
 void MessageWindow::sendIfOnline() {
+    NativeUi& nativeUi = context_.engine.nativeUi;
     if (context_.networkUtils.checkIfOnline()) {
         send();
-    } else {
-        context_.engine.nativeUi.showAlert("Connection problem",
-                                           "Your device appears to be offline. Please check your connection.", {"OK"});
+    } else if (!nativeUi.isAlertShowing()) {
+        nativeUi.showAlert("Connection problem", "Your device appears to be offline. Please check your connection.",
+                           {"OK"});
     }
 }
 

@@ -68,9 +68,15 @@ void ShareBar::addLogo(Group& group, const std::string& image, double x, Sender 
 }
 
 void ShareBar::openWindow(Sender send) {
+    const auto sendOnce = [this, send](const std::string& message) {
+        // The activity indicator keeps new touches away, but not a second finger that was already on SEND.
+        if (!isWaiting_) {
+            std::invoke(send, this, message);
+        }
+    };
     window_.emplace(context_, MessageWindow::Options{.text = shareText(),
                                                      .maximumLength = LONGEST_MESSAGE,
-                                                     .onSend = std::bind_front(send, this),
+                                                     .onSend = sendOnce,
                                                      .onCancel = [this] { window_.reset(); }});
 }
 
