@@ -1,5 +1,5 @@
 // Holds the enemy maps to their sizes, their vocabulary and the rules of level design.
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // Holds every formation map to what the reader takes for granted.
 #include "Maps/between.h"
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <regex>
 

@@ -1,6 +1,6 @@
 // Holds the mist maps to their outlines, and their tiles to joins that show no grid.
 #include "Maps/between.h"
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <algorithm>
 #include <array>

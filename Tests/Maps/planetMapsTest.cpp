@@ -1,6 +1,6 @@
 // Holds the planet maps to the rules by which the pictures in one cell make a planet.
 #include "Maps/between.h"
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <algorithm>
 #include <array>

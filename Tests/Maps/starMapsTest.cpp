@@ -1,6 +1,6 @@
 // Holds the star fields to the rules that make them look like a sky and not like noise or a grid.
 #include "Maps/between.h"
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <algorithm>
 #include <cmath>

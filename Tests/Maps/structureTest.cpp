@@ -1,5 +1,5 @@
 // Holds the stages of Assets/Game/structure.json to the maps that they name, and to variety.
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // Holds the three planet surfaces to their joins, and their sparkles to the channels beneath them.
 #include "Maps/between.h"
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <algorithm>
 #include <set>

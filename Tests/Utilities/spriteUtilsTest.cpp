@@ -3,6 +3,9 @@
 #include "Support/testEngine.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -39,13 +42,43 @@ TEST_F(SpriteFactory, AnAnimatedSpriteWaitsOnItsFirstSequenceAndTakesThatOnesOut
               &spriteUtils.physicsShapesToUse(SpriteSpecification{Sheet::TheFleet, "boosterTurbo4"}));
 }
 
-TEST_F(SpriteFactory, FindsAllTenSheetsAndNamesWhatIsMissing) {
-    std::size_t frames = 0;
-    for (int sheet = 0; sheet <= static_cast<int>(Sheet::Transitions); ++sheet) {
-        frames += spriteUtils.prepareImageSheet(static_cast<Sheet>(sheet))->frames.size();
+TEST_F(SpriteFactory, MakesEveryFrameAndSequenceOfTheTenSheets) {
+    const std::pair<Sheet, std::filesystem::path> descriptors[] = {
+        {Sheet::BigExplosions, "bigExplosions/bigExplosions.json"},
+        {Sheet::Enemies, "enemies/enemies.json"},
+        {Sheet::TheFleet, "fleet/theFleet.json"},
+        {Sheet::PlanetAnimations, "planetAnimations/planetAnimations.json"},
+        {Sheet::Planets1, "planets1/planets1.json"},
+        {Sheet::Planets2, "planets2/planets2.json"},
+        {Sheet::SatelliteBoss, "satelliteBoss/satelliteBoss.json"},
+        {Sheet::SmallExplosions, "smallExplosions/smallExplosions.json"},
+        {Sheet::SpinningAndTwinBosses, "spinningAndTwinBosses/Spinning+twin_Bosses.json"},
+        {Sheet::Transitions, "transitions/transitions.json"},
+    };
+    int frames = 0;
+    int sequences = 0;
+    for (const auto& [sheet, file] : descriptors) {
+        const auto descriptor = VORTHANE_BUILD_DIR "/Assets/Images/GeneratedCode" / file;
+        const auto data = nlohmann::json::parse(std::ifstream(descriptor));
+        for (const auto& [name, index] : data.at("frameNamesToIndicesMapping").items()) {
+            EXPECT_GT(spriteUtils.createSpriteObject(root, {sheet, name})->width(), 0) << name;
+            ++frames;
+        }
+        for (const std::filesystem::path& path : std::filesystem::directory_iterator(descriptor.parent_path())) {
+            const std::string name = path.stem();
+            // The one sequence without frames, which nothing plays.
+            const bool isEmpty = sheet == Sheet::SmallExplosions && name == "hintPod";
+            if (path != descriptor && !isEmpty) {
+                EXPECT_EQ(spriteUtils.createAnimatedSpriteObject(root, {sheet, {name}})->sequence().name, name);
+            }
+            sequences += path != descriptor;
+        }
     }
     EXPECT_EQ(frames, 594);
+    EXPECT_EQ(sequences, 171);
+}
 
+TEST_F(SpriteFactory, NamesWhatIsMissing) {
     const auto missingFrame = [&] { spriteUtils.createSpriteObject(root, {Sheet::Enemies, "indirectA4"}); };
     const auto missingSequence = [&] { spriteUtils.createAnimatedSpriteObject(root, {Sheet::Enemies, {"dance"}}); };
     EXPECT_THAT(missingFrame, ThrowsMessage<FatalError>(HasSubstr("indirectA4")));

@@ -1,7 +1,7 @@
 // Keeps the mist maps in step with their sources.
 #include "MistSubstitution/mistSubstitution.h"
-#include "Maps/mapFile.h"
 #include "MistSubstitution/mapText.h"
+#include "Support/mapFile.h"
 
 #include <gmock/gmock.h>
 

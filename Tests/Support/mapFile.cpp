@@ -1,4 +1,4 @@
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,14 +1,15 @@
 // Lays the generated tiles as the real maps do and looks for seams.
-#include "Maps/mapFile.h"
+#include "Support/mapFile.h"
+#include "Tools/Art/generatedImage.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <array>
 #include <set>
 
-namespace maps {
+namespace art {
 namespace {
+
+using maps::MapFile;
 
 constexpr int TILE = 64;
 constexpr int MARGIN = 2;
@@ -16,17 +17,7 @@ constexpr int PITCH = TILE + 2 * MARGIN;
 
 class TileImage {
 public:
-    TileImage(const std::string& name, int scale) : scale_(scale) {
-        const std::string file =
-            VORTHANE_BUILD_DIR "/Assets/Images/Profile3/" + name + (scale == 2 ? "@2x.png" : ".png");
-        png_image image = {.version = PNG_IMAGE_VERSION};
-        if (!png_image_begin_read_from_file(&image, file.c_str()))
-            throw std::runtime_error("cannot read " + file);
-        image.format = PNG_FORMAT_RGBA;
-        width_ = static_cast<int>(image.width);
-        pixels_.resize(image.width * image.height);
-        png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr);
-    }
+    TileImage(const std::string& name, int scale) : image_(name, scale), scale_(scale) {}
 
     int side() const { return TILE * scale_; }
 
@@ -34,10 +25,10 @@ public:
     double brightness(int frame, int x, int y) const {
         if (frame == 0)
             return 0;
-        const int columns = width_ / (PITCH * scale_);
+        const int columns = image_.width() / (PITCH * scale_);
         const int left = (MARGIN + (frame - 1) % columns * PITCH) * scale_;
         const int top = (MARGIN + (frame - 1) / columns * PITCH) * scale_;
-        const auto [red, green, blue, alpha] = pixels_.at((top + y) * width_ + left + x);
+        const auto [red, green, blue, alpha] = image_.at(left + x, top + y);
         return (red + green + blue) / 3.0 * alpha / 255;
     }
 
@@ -53,9 +44,8 @@ public:
     }
 
 private:
+    GeneratedImage image_;
     int scale_;
-    int width_ = 0;
-    std::vector<std::array<png_byte, 4>> pixels_;
 };
 
 using Join = std::tuple<int, int, bool>;
@@ -79,7 +69,7 @@ TEST(TileSeams, NoMapSetsTwoTilesTogetherThatDoNotMatch) {
     std::vector<std::pair<std::string, std::string>> sheetsOfMaps = {{"FirePlanet/firePlanet", "fireTest"},
                                                                      {"IcePlanet/icePlanet", "iceTest"},
                                                                      {"WaterPlanet/waterPlanet", "waterTest"}};
-    for (const std::string& name : mapNames("SpaceMist")) {
+    for (const std::string& name : maps::mapNames("SpaceMist")) {
         if (name.ends_with("Substituted"))
             sheetsOfMaps.emplace_back(name, "spaceMist");
     }
@@ -113,4 +103,4 @@ TEST(TileSeams, MarginsCarryTheEdgesOnSoThatFilteringShowsNoLine) {
 }
 
 } // namespace
-} // namespace maps
+} // namespace art
