@@ -6,7 +6,8 @@ namespace art {
 namespace {
 
 constexpr int SLOT_SIDE = 84;
-constexpr int EXPANDING_SIDE = 128;
+// It swells to more than the width of the screen, and must stay sharp.
+constexpr int EXPANDING_SIDE = 384;
 constexpr int POINTS = 5;
 constexpr double WAIST = 0.47;
 constexpr unsigned GOLD[] = {0xa84e00, 0xe88c08, 0xffc61e, 0xffe868, 0xfffbd8};

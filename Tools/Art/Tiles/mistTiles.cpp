@@ -41,9 +41,11 @@ double bankAt(unsigned corners, Vec at) {
 // strands are each frame's own, and run aslant to lead the eye off the rows and columns.
 double wispsAt(int frame, Vec at) {
     const Vec aslant = rotate(at, -40);
-    const Vec3 flow = swirled({aslant.x * 1.2, aslant.y * 2.5, frame + 0.5}, frame, 1.2, 0.4);
-    const double own = std::sin(PI * at.x) * std::sin(PI * at.y);
-    return 1.1 * own * fractalNoise(flow, frame, 3) + 0.36 * TileNoise{3, frame}.fractal(at, 5, 3);
+    const Vec3 flow = swirled({aslant.x * 1.5, aslant.y * 3.4, frame + 0.5}, frame, 0.9, 0.45);
+    // A frame's own strands reach almost to its edges, or the tiles would show as a quilt.
+    const auto inside = [](double along) { return smoothStep(0, 0.28, std::min(along, 1 - along)); };
+    return 0.95 * inside(at.x) * inside(at.y) * fractalNoise(flow, frame, 4) +
+           0.16 * TileNoise{3, frame}.fractal(at, 9, 2);
 }
 
 void paintTile(Canvas& canvas, int frame) {
@@ -56,7 +58,7 @@ void paintTile(Canvas& canvas, int frame) {
         const double wisps = wispsAt(frame, at);
         const double frayed = saturate(bank + 0.9 * wisps * bank * (1 - bank));
         // Never opaque, so that the stars and the other bank show through.
-        return WHITE.faded(mix(frayed, smoothStep(0, 1, frayed), 0.8) * (0.7 + 0.26 * wisps));
+        return WHITE.faded(mix(frayed, smoothStep(0, 1, frayed), 0.8) * (0.6 + 0.26 * wisps));
     });
 }
 

@@ -8,9 +8,12 @@ namespace kelbrin::vorthane {
 class ExpandingStar : public Prop {
 public:
     static constexpr double INITIAL_SCALE = 0.1;
+    // At scale 1. The picture is drawn larger, to stay sharp when the star has grown.
+    static constexpr double SIDE = 128;
 
     ExpandingStar(Engine& engine, SpriteUtils& spriteUtils) : Prop(engine) {
-        spriteUtils.createSpriteObject(*group(), {Sheet::SmallExplosions, "VStar"});
+        const auto star = spriteUtils.createSpriteObject(*group(), {Sheet::SmallExplosions, "VStar"});
+        star->setScale(SIDE / star->width());
         restore();
     }
 
