@@ -9,13 +9,13 @@
 namespace kelbrin::vorthane {
 namespace {
 
-// The points of each move's legs, negative where the boss only bounces.
+// The points of each move's legs.
 std::vector<std::vector<int>> walk(const PhaseRecord& record, int moves) {
     std::vector<std::vector<int>> points(moves);
     PatternWalk pattern{record};
     for (std::vector<int>& move : points) {
         for (const Leg& leg : pattern.next().legs) {
-            move.push_back(leg.endsInShot ? leg.point : -leg.point);
+            move.push_back(leg.point);
         }
     }
     return points;
@@ -23,7 +23,7 @@ std::vector<std::vector<int>> walk(const PhaseRecord& record, int moves) {
 
 TEST(PatternWalk, StepsBounceAtTheEndsOfTheRow) {
     const PhaseRecord record{.pattern = StepPattern{{2, 3, 2, 3}}, .patternX = {-96, -32, 32, 96}};
-    const std::vector<std::vector<int>> expected = {{3}, {-4, 2}, {-1, 2}, {-4, 3}, {1}, {4}, {2}, {-1, 3}};
+    const std::vector<std::vector<int>> expected = {{3}, {4, 2}, {1, 2}, {4, 3}, {1}, {4}, {2}, {1, 3}};
     EXPECT_EQ(walk(record, 8), expected);
 }
 

@@ -27,7 +27,7 @@ TEST(SatelliteShip, DamageDrivesItThroughItsPhasesToItsDefeat) {
         SCOPED_TRACE(mode);
         BossFight fight{SATELLITE_MAP, mode};
         fight.makeFleetImmune();
-        const Sprite& jaws = fight.boss<SatelliteBoss>().jaws();
+        const Sprite& jaws = fight.boss<SatelliteBoss>().bossJaws();
         ASSERT_TRUE(fight.reachesPhase(behaviourOf(fight), PHASE_DOCKED));
         EXPECT_TRUE(areDocked(fight));
         fight.strike(SATELLITE, pool - sendOut - 1);

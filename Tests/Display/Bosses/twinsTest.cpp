@@ -60,17 +60,42 @@ TEST(Twins, SurvivorAlwaysReachesItsLastPhaseAndFires) {
     }
 }
 
+// Holds the gun under the yellow twin, once that has come to rest at its first stop.
+void holdFireOnYellow(BossFight& fight) {
+    const PhaseRecord& laying = twin(fight, 0).data().phases.front().movement;
+    const double x = laying.xOf(std::get<PairPattern>(laying.pattern).front().point);
+    ASSERT_TRUE(fight.advanceUntil([&] { return twin(fight, 0).body()->x == x; }));
+    fight.holdGun(lanes::laneFromX(x) + 3);
+}
+
+bool isHurtBeforeItMovesOn(BossFight& fight) {
+    const double x = twin(fight, 0).body()->x;
+    const double before = fight.progress;
+    fight.advanceUntil([&] { return twin(fight, 0).body()->x != x; });
+    return fight.progress > before;
+}
+
 TEST(Twins, HeldFireReachesARestingThoraxAtEveryBulletSpeed) {
     for (const char* mode : {"EASY", "NORMAL", "EXTREME"}) {
         for (int level = POWER_LEVEL_TURBO; level <= POWER_LEVEL_ULTRA; ++level) {
             BossFight fight{TWINS_MAP, mode};
             fight.raisePowerLevelTo(level);
-            const PhaseRecord& laying = twin(fight, 0).data().phases.front().movement;
-            const double x = laying.xOf(std::get<PairPattern>(laying.pattern).front().point);
-            ASSERT_TRUE(fight.advanceUntil([&] { return twin(fight, 0).body()->x == x; }));
-            fight.holdGun(lanes::laneFromX(x) + 3);
-            fight.advanceUntil([&] { return twin(fight, 0).body()->x != x; });
-            EXPECT_GT(fight.progress, 0) << mode << " at power level " << level;
+            holdFireOnYellow(fight);
+            EXPECT_TRUE(isHurtBeforeItMovesOn(fight)) << mode << " at power level " << level;
+        }
+    }
+}
+
+// The doors may swallow the bullets that are in flight at the change, but none that follow.
+TEST(Twins, HeldFireReachesARestingThoraxThroughAChangeOfPowerLevel) {
+    for (const char* mode : {"EASY", "NORMAL", "EXTREME"}) {
+        for (int ticks = 1; ticks <= 12; ++ticks) {
+            BossFight fight{TWINS_MAP, mode};
+            holdFireOnYellow(fight);
+            fight.tick(ticks);
+            fight.raisePowerLevelTo(POWER_LEVEL_HYPER + ticks % 2);
+            fight.advance(1s);
+            EXPECT_TRUE(isHurtBeforeItMovesOn(fight)) << mode << " after " << ticks << " ticks";
         }
     }
 }

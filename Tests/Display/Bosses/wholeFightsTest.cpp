@@ -28,6 +28,16 @@ std::vector<std::tuple<double, double, double, int>> stateOfPlay(const BossFight
     return state;
 }
 
+std::vector<Point> velocitiesOfShots(const BossFight& fight) {
+    std::vector<Point> velocities;
+    for (const std::string_view prefix : {"eBullet", "satBossBigMissile", "satBossSmallMissle"}) {
+        for (const Sprite* sprite : fight.sprites(prefix)) {
+            velocities.push_back(sprite->linearVelocity);
+        }
+    }
+    return velocities;
+}
+
 void revive(BossFight& fight) {
     fight.send(StageRevive{});
     fight.core.powerUpSystem.reset();
@@ -61,11 +71,13 @@ TEST_P(WholeFight, EndsInOneWinThroughPausesAndDeaths) {
             } else if (fight.core.powerUpSystem.powerLevel() == POWER_LEVEL_DEAD) {
                 player.letGo();
             } else if (chance.between(1, 60) == 1) {
+                const auto velocities = velocitiesOfShots(fight);
                 fight.pause();
                 const auto paused = stateOfPlay(fight);
                 fight.tick(chance.between(0, 30));
                 ASSERT_EQ(stateOfPlay(fight), paused);
                 fight.resume();
+                ASSERT_EQ(velocitiesOfShots(fight), velocities);
                 player.letGo();
             } else if (chance.between(1, 900) == 1) {
                 fight.core.powerUpSystem.subtract(1);

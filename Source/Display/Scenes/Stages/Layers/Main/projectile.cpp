@@ -56,13 +56,24 @@ void Projectile::pause() {
 void Projectile::resume() {
     if (sprite_) {
         sprite_->play();
-        updateCurrentSpeed();
+        applyVelocity();
     }
 }
 
 void Projectile::updateCurrentSpeed() {
+    overridingVelocity_.reset();
+    applyVelocity();
+}
+
+void Projectile::overrideVelocity(Point velocity) {
+    overridingVelocity_ = velocity;
+    applyVelocity();
+}
+
+void Projectile::applyVelocity() {
     if (sprite_) {
-        sprite_->linearVelocity = context_.gameLoop.isPaused() ? Point{} : currentVelocity();
+        sprite_->linearVelocity =
+            context_.gameLoop.isPaused() ? Point{} : overridingVelocity_.value_or(currentVelocity());
     }
 }
 

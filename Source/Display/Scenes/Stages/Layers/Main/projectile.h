@@ -44,6 +44,8 @@ public:
 protected:
     // Override it for another speed rule, and call `updateCurrentSpeed` when its answer changes.
     virtual Point currentVelocity() const;
+    // In place of the speed rule until the next `updateCurrentSpeed`. A pause does not end it.
+    void overrideVelocity(Point velocity);
     // The power level's factor times the global one.
     double speedFactor() const;
 
@@ -53,12 +55,14 @@ protected:
     Owner& timers() { return timers_; }
 
 private:
+    void applyVelocity();
     void retireIfGone();
 
     StageContext& context_;
     ProjectileSpecification specification_;
     Owner timers_;
     Handle<Sprite> sprite_;
+    std::optional<Point> overridingVelocity_;
 };
 
 } // namespace kelbrin::vorthane

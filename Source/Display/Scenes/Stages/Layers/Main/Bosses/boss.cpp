@@ -39,7 +39,7 @@ void Boss::activate() {
     assembleBoss();
     onGameLoopEnterFrame();
     context_.gameLoop.regularFrameEventListeners.add(*this);
-    beginFight();
+    initiatePhase(1);
 }
 
 void Boss::deactivate(bool fromLoop) {
@@ -64,15 +64,15 @@ void Boss::resume() {
     }
 }
 
-void Boss::hit(double damage, const Handle<DisplayObject>& part) {
+void Boss::hit(double amount, const Handle<DisplayObject>& part) {
     // The part may have fallen, or the whole boss, since the bullet met it.
-    if (!part) {
+    if (!part || !takesHits()) {
         return;
     }
     const auto found = std::ranges::find_if(parts_, [&](const BossPart& own) { return &*own.sprite == &*part; });
     if (found != parts_.end()) {
         context_.sounds.play(SoundEffect::fleetHitEnemy);
-        takeDamage(*found, damage);
+        damage(*found, amount);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     void deactivate(bool fromLoop) final;
     void pause() final;
     void resume() final;
-    void hit(double damage, const Handle<DisplayObject>& part) final;
+    void hit(double amount, const Handle<DisplayObject>& part) final;
 
     void playArriveSound() const { context_.sounds.play(arriveSound_); }
 
@@ -32,8 +32,9 @@ protected:
 
     // Makes the sprites, and puts the body where its entry move starts.
     virtual void assembleBoss() = 0;
-    virtual void beginFight() = 0;
-    virtual void takeDamage(BossPart& part, double damage) = 0;
+    virtual void initiatePhase(int phaseNumber) = 0;
+    virtual bool takesHits() const { return true; }
+    virtual void damage(BossPart& part, double amount) = 0;
 
     // Playing, on top of the main layer.
     Handle<Sprite> addSprite(std::string_view animationName);

@@ -23,91 +23,124 @@ double rotationAfterRoll(const DisplayObject& body) {
 BossBehaviour::BossBehaviour(Boss& boss, BossFiring& firing, BossTransitions& transitions)
     : boss_(boss), firing_(firing), transitions_(transitions), timers_(boss.timers()) {}
 
-void BossBehaviour::forcePhase(int phaseNumber) {
+void BossBehaviour::start(int phaseNumber) {
+    timers_.listen<PhaseTransition>([this](const PhaseTransition& event) { handlePhaseTransition(event); });
+    startNextPhase(phaseNumber);
+}
+
+void BossBehaviour::progressToNextPhase(int phaseNumber) {
     pendingProgressions_ = 0;
     startNextPhase(phaseNumber);
 }
 
-void BossBehaviour::restartPattern() {
+void BossBehaviour::startPatternAfresh() {
     if (!transitionInProgress_) {
         timers_.cancelTimers();
-        timers_.run(doMainPattern());
+        timers_.run(startPattern());
     }
 }
 
-void BossBehaviour::halt() {
+void BossBehaviour::clearTimersAndTweens() {
     timers_.cancelTimers();
+    transitions_.cancel();
     transitionInProgress_ = true;
 }
 
 void BossBehaviour::startNextPhase(int phaseNumber) {
-    halt();
+    clearTimersAndTweens();
     phaseNumber_ = std::min(phaseNumber, static_cast<int>(phases_.size()));
     walk_.emplace(phaseData());
-    timers_.run(enterPhase());
+    timers_.run(moveToStart());
 }
 
-Task BossBehaviour::enterPhase() {
-    co_await moveToStart();
-    co_await transitions_.enter(phaseNumber_, timers_);
-    transitionInProgress_ = false;
-    timers_.run(takeProgression() ? nextPhase() : doMainPattern());
-}
-
-Tween BossBehaviour::moveToStart() {
+Task BossBehaviour::moveToStart() {
     const PhaseRecord& record = phaseData();
     TweenTarget target{.time = record.startTime, .x = record.xOf(record.startIndex), .y = record.patternY};
     if (record.startRotate) {
         target.rotation = phaseNumber_ == 1 ? *record.startRotate : rotationAfterRoll(*boss_.body());
     }
-    return timers_.tween(boss_.body(), target);
+    co_await timers_.tween(boss_.body(), target);
+    transitions_.startTransition(phaseNumber_, BossTransitions::Key::entry);
 }
 
-Task BossBehaviour::doMainPattern() {
-    do {
-        co_await playCycle();
-    } while (!isPhaseOver());
-    co_await nextPhase();
+void BossBehaviour::handlePhaseTransition(const PhaseTransition& event) {
+    if (event.boss != &boss_) {
+        return;
+    }
+    switch (event.task) {
+    case PhaseTask::doMainPattern: doMainPattern(); break;
+    case PhaseTask::startNextPhase: startNextPhase(event.phaseNumber.value_or(phaseNumber_ + 1)); break;
+    }
 }
 
-Task BossBehaviour::playCycle() {
+void BossBehaviour::doMainPattern() {
+    transitionInProgress_ = false;
+    if (takeProgression()) {
+        nextPhase();
+    } else {
+        timers_.run(startPattern());
+    }
+}
+
+Task BossBehaviour::startPattern() {
     const Millis delay = walk_->nextDelay();
     co_await timers_.after(phaseData().speed + MOVE_MARGIN);
 
-    Move move = walk_->next();
+    const Move move = walk_->next();
     if (move.isSpecial) {
-        boss_.playArriveSound();
-        co_await playMove(move);
+        co_await doSpecialMove(move);
     } else {
         // The wait runs alongside an ordinary move, so a cycle takes the same time whether the body bounces or not.
-        timers_.run(playMove(move));
+        timers_.run(moveToPoint(move));
     }
     co_await timers_.after(delay);
+    restartPattern();
 }
 
-Task BossBehaviour::playMove(Move move) {
-    const PhaseRecord& record = phaseData();
-    for (const Leg& leg : move.legs) {
-        if (move.isSpecial) {
-            co_await timers_.after(MOVE_MARGIN);
-        }
-        TweenTarget target{.time = record.speed, .x = record.xOf(leg.point)};
-        if (record.startRotate) {
-            target.rotation = boss_.body()->rotation + record.rotate * leg.turns;
-        }
-        co_await timers_.tween(boss_.body(), target);
-
-        if (leg.endsInShot && !transitionInProgress_) {
-            const Arrival arrival{phaseNumber_, leg.point, move.delay, move.isSpecial};
-            fireTimer_ = timers_.after(ARRIVAL_TO_SHOT, [this, arrival] { firing_.fire(arrival); });
-        }
+void BossBehaviour::restartPattern() {
+    if (isPhaseOver()) {
+        nextPhase();
+    } else {
+        timers_.run(startPattern());
     }
 }
 
-Task BossBehaviour::nextPhase() {
+Task BossBehaviour::moveToPoint(Move move) {
+    for (const Leg& leg : move.legs) {
+        co_await moveTo(leg);
+    }
+    fire({.phaseNumber = phaseNumber_, .point = move.legs.back().point, .delay = move.delay});
+}
+
+Task BossBehaviour::doSpecialMove(Move move) {
+    // The sound comes a move's time ahead, as a warning.
+    boss_.playArriveSound();
+    co_await timers_.after(phaseData().speed);
+    for (const Leg& leg : move.legs) {
+        co_await timers_.after(MOVE_MARGIN);
+        co_await moveTo(leg);
+        fire({.phaseNumber = phaseNumber_, .point = leg.point, .doingSpecialMove = true});
+    }
+}
+
+Tween BossBehaviour::moveTo(const Leg& leg) {
+    const PhaseRecord& record = phaseData();
+    TweenTarget target{.time = record.speed, .x = record.xOf(leg.point)};
+    if (record.startRotate) {
+        target.rotation = boss_.body()->rotation + record.rotate * leg.turns;
+    }
+    return timers_.tween(boss_.body(), target);
+}
+
+void BossBehaviour::fire(const Arrival& arrival) {
+    if (!transitionInProgress_) {
+        fireTimer_ = timers_.after(ARRIVAL_TO_SHOT, [this, arrival] { firing_.fire(arrival); });
+    }
+}
+
+void BossBehaviour::nextPhase() {
     transitionInProgress_ = true;
-    co_await transitions_.leave(phaseNumber_, timers_);
-    startNextPhase(transitions_.phaseAfter(phaseNumber_));
+    transitions_.startTransition(phaseNumber_, BossTransitions::Key::exit);
 }
 
 bool BossBehaviour::takeProgression() {

@@ -2,13 +2,10 @@
 // wherever it stops. What is fired, and how a phase is entered and left, is the business of the boss's two helpers.
 #pragma once
 
+#include "Display/Scenes/Stages/Layers/Main/Bosses/bossTransitions.h"
 #include "Display/Scenes/Stages/Layers/Main/Bosses/patternWalk.h"
-#include "Platform/Base/geometry.h"
-#include "Platform/Time/owner.h"
 
 namespace kelbrin::vorthane {
-
-class Boss;
 
 // Where and how the body has come to a stop.
 struct Arrival {
@@ -26,17 +23,6 @@ public:
     virtual void fire(const Arrival& arrival) = 0;
 };
 
-// A transition waits on the `timers` that it is given, so that it stops when the engine is sent elsewhere.
-class BossTransitions {
-public:
-    virtual ~BossTransitions() = default;
-
-    // Played after the phase's entry move.
-    virtual Task enter(int phaseNumber, Owner& timers) = 0;
-    virtual Task leave(int /*phaseNumber*/, Owner& /*timers*/) { co_return; }
-    virtual int phaseAfter(int phaseNumber) const { return phaseNumber + 1; }
-};
-
 // Phases are counted from 1. Everything here pauses and ends with the boss.
 class BossBehaviour {
 public:
@@ -49,14 +35,15 @@ public:
         }
     }
 
-    // Enters that phase at once, whatever was under way or asked for. One beyond the last is the last.
-    void forcePhase(int phaseNumber);
+    void start(int phaseNumber);
     // Asks for the next phase, which begins when the present cycle is over. Every request moves on by one phase.
     void progressToNextPhase() { ++pendingProgressions_; }
+    // Enters that phase at once, whatever was under way or asked for. One beyond the last is the last.
+    void progressToNextPhase(int phaseNumber);
     // Drops the present cycle and begins a new one; nothing during a transition.
-    void restartPattern();
-    // Stands still until a phase is forced.
-    void halt();
+    void startPatternAfresh();
+    // Stands still until it is given a phase to enter.
+    void clearTimersAndTweens();
     // Drops the shot that is about to be asked for.
     void fireTimerCancel() { fireTimer_.cancel(); }
 
@@ -67,12 +54,16 @@ private:
     BossBehaviour(Boss& boss, BossFiring& firing, BossTransitions& transitions);
 
     void startNextPhase(int phaseNumber);
-    Task enterPhase();
-    Tween moveToStart();
-    Task doMainPattern();
-    Task playCycle();
-    Task playMove(Move move);
-    Task nextPhase();
+    Task moveToStart();
+    void handlePhaseTransition(const PhaseTransition& event);
+    void doMainPattern();
+    Task startPattern();
+    void restartPattern();
+    Task moveToPoint(Move move);
+    Task doSpecialMove(Move move);
+    Tween moveTo(const Leg& leg);
+    void fire(const Arrival& arrival);
+    void nextPhase();
     bool takeProgression();
     bool isPhaseOver();
     const PhaseRecord& phaseData() const { return phases_[phaseNumber_ - 1]; }

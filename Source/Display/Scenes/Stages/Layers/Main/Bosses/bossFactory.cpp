@@ -20,7 +20,7 @@ double scatter(Random& random, double size) {
 
 } // namespace
 
-Point ringPoint(const DisplayObject& centre, double angle, double distance) {
+Point newPoint(const DisplayObject& centre, double angle, double distance) {
     const double radians = geometry::convertDegreesToRadians(angle - centre.rotation);
     return centre.position() + Point{std::sin(radians), std::cos(radians)} * distance;
 }

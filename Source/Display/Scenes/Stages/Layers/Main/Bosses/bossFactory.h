@@ -7,7 +7,7 @@
 namespace kelbrin::vorthane {
 
 // A point that turns with `centre`. Angle 0 is straight below it and 90 to its right, in degrees.
-Point ringPoint(const DisplayObject& centre, double angle, double distance);
+Point newPoint(const DisplayObject& centre, double angle, double distance);
 
 // The middle of the nearest lane that has a gun; a tie goes to the left.
 double nearestLaneX(double x);

@@ -42,8 +42,7 @@ void EnemyMissile::hop(const Hop& hop, double groundY) {
         timers().tween(sprite(), {.time = stepTime, .delay = stepTime * step++, .y = groundY - HOP_HEIGHT * share});
     }
     timers().tween(sprite(), {.time = time, .x = hop.toX, .rotation = hop.toRotation}, [this] {
-        // Until the next pause or change of power level, which bring back the ordinary speed rule.
-        sprite()->linearVelocity = {0, *speedAfterHop_};
+        overrideVelocity({0, *speedAfterHop_});
         speedAfterHop_.reset();
     });
 }
@@ -56,10 +55,14 @@ void EnemyMissile::onShotDown() {
     if (fragment_) {
         fracture();
     } else {
-        showExplosion(context(), ExplosionKind::smallExplosion4, sprite()->position(), SoundEffect::enemyDestroyedRam1);
-        dropPodFrom(context(), sprite()->position(), properties_.podValue);
+        dropPods();
     }
     context().scoringSystem.add(properties_.contributionToScore);
+}
+
+void EnemyMissile::dropPods() {
+    showExplosion(context(), ExplosionKind::smallExplosion4, sprite()->position(), SoundEffect::enemyDestroyedRam1);
+    dropPodFrom(context(), sprite()->position(), properties_.podValue);
 }
 
 void EnemyMissile::fracture() {

@@ -11,7 +11,7 @@ struct Hop {
     double fromRotation = 0;
     double toRotation = 0;
     double toX = 0;
-    // Units a second. It sets the pace of the hop, and of the fall that follows.
+    // Units a second. It sets the pace of the hop, and of the fall that follows until the power level changes.
     double speed = 0;
 };
 
@@ -27,6 +27,7 @@ public:
 private:
     Point currentVelocity() const override;
     void onShotDown() override;
+    void dropPods();
     void fracture();
 
     MissileProperties properties_;

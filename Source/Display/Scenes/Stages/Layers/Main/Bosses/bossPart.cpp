@@ -9,7 +9,7 @@ constexpr Color CRITICAL_TINT{255, 0, 0};
 
 } // namespace
 
-void BossPart::flash() {
+void BossPart::flashSprite() {
     // Toggling makes a part flicker under steady fire. As no flash is ever cut short, it always ends unlit.
     const auto toggle = [this] { toggleLight(); };
     flashes_.every(FLASH_TIME, toggle, TOGGLES_PER_FLASH);

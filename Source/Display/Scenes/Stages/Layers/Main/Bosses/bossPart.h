@@ -14,11 +14,12 @@ struct HitPoints {
 
     bool isSpent() const { return remaining <= 0; }
     bool isCritical() const { return remaining <= criticalLevel; }
-
-    friend HitPoints operator+(HitPoints a, HitPoints b) {
-        return {a.remaining + b.remaining, a.criticalLevel + b.criticalLevel};
-    }
 };
+
+// The pool of two parts that stand and fall together.
+constexpr HitPoints groupHitPoints(HitPoints a, HitPoints b) {
+    return {a.remaining + b.remaining, a.criticalLevel + b.criticalLevel};
+}
 
 // Hit points of which the last third is critical.
 constexpr HitPoints criticalAtOneThird(double hitPoints) {
@@ -31,7 +32,7 @@ public:
         : sprite(std::move(partSprite)), hitPoints(pool), flashes_(bossTimers) {}
 
     // Lights the part a moment after a hit, and puts it out a moment later.
-    void flash();
+    void flashSprite();
 
     // Tests false once the part has fallen.
     const Handle<Sprite> sprite;

@@ -37,7 +37,7 @@ Move PatternWalk::step(int length) {
     Move move;
     point_ += direction() * length;
     if (const int overshoot = direction() * (point_ - endAhead()); overshoot > 0) {
-        move.legs.push_back({.point = endAhead(), .turns = direction() * overshoot, .endsInShot = false});
+        move.legs.push_back({.point = endAhead(), .turns = direction() * overshoot});
         point_ = endAhead() - direction() * overshoot;
         reverse_ = !reverse_;
     }

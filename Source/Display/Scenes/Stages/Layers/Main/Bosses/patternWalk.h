@@ -10,11 +10,10 @@ struct Leg {
     int point = 1;
     // In units of the record's `rotate`; negative is anticlockwise.
     int turns = 0;
-    // The boss does not fire where it only bounces.
-    bool endsInShot = true;
 };
 
 struct Move {
+    // Two for a bounce at the end of the row, and one for each point in a special move.
     std::vector<Leg> legs;
     // A pair pattern's rest at the end, which the boss may fill with fire.
     Millis delay{};

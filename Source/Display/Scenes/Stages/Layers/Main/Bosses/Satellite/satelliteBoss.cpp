@@ -29,64 +29,69 @@ SatelliteBoss::SatelliteBoss(StageContext& context, int row)
       satelliteHitPoints_(criticalAtOneThird(2 * data_.satellite)) {}
 
 void SatelliteBoss::assembleBoss() {
-    jaws_ = addSprite("satBossJawsMoveLoop");
-    jaws_->setFrame(CLOSED_JAWS_FRAME);
-    jaws_->pause();
+    bossJaws_ = addSprite("satBossJawsMoveLoop");
+    bossJaws_->setFrame(CLOSED_JAWS_FRAME);
+    bossJaws_->pause();
     bossBody_ = inject(addSprite("satBossBody"), hullHitPoints_, HULL_RADIUS).sprite;
-    flames1_ = addSprite("satBossFlameFirst");
-    flames2_ = addSprite("satBossFlameSecond");
-    flames2_->isVisible = false;
-    docks_ = addSprite("satBossDocks");
-    docks_->pause();
+    bossFlames1_ = addSprite("satBossFlameFirst");
+    bossFlames2_ = addSprite("satBossFlameSecond");
+    bossFlames2_->isVisible = false;
+    bossDocks_ = addSprite("satBossDocks");
+    bossDocks_->pause();
     for (Handle<Sprite>& satellite : satellites_) {
         satellite = inject(addSprite("satBossSatellite"), satelliteHitPoints_).sprite;
     }
-    cover_ = addSprite("satBossCover");
+    bossCover_ = addSprite("satBossCover");
     body()->moveTo({data_.startX, INITIAL_Y});
 }
 
-void SatelliteBoss::beginFight() {
+void SatelliteBoss::initiatePhase(int phaseNumber) {
     progress_.start(hullHitPoints_.remaining + satelliteHitPoints_.remaining);
-    behaviour_.forcePhase(PHASE_DOCKED);
+    behaviour_.start(phaseNumber);
     playArriveSound();
 }
 
 void SatelliteBoss::onGameLoopEnterFrame() {
-    for (const Handle<Sprite>* layer : {&jaws_, &bossBody_, &flames1_, &flames2_, &docks_, &cover_}) {
+    for (const Handle<Sprite>* layer :
+         {&bossJaws_, &bossBody_, &bossFlames1_, &bossFlames2_, &bossDocks_, &bossCover_}) {
         followBody(**layer);
     }
-    if (isDocked_) {
+    if (satelliteMode_ == Mode::join) {
         for (std::size_t index = 0; index < satellites_.size(); ++index) {
-            satellites_[index]->moveTo(dockOf(index));
+            satellites_[index]->moveTo(getSatellitePositions(index));
             satellites_[index]->rotation = body()->rotation;
         }
     }
 }
 
-Point SatelliteBoss::dockOf(std::size_t satellite) const {
-    return ringPoint(*body(), DOCK_ANGLES.at(satellite), DOCK_DISTANCE);
+Point SatelliteBoss::getSatellitePositions(std::size_t satellite) const {
+    return newPoint(*body(), DOCK_ANGLES.at(satellite), DOCK_DISTANCE);
 }
 
 void SatelliteBoss::snapJaws() const {
-    jaws_->setFrame(CLOSED_JAWS_FRAME);
-    jaws_->play();
+    bossJaws_->setFrame(CLOSED_JAWS_FRAME);
+    bossJaws_->play();
 }
 
-void SatelliteBoss::takeDamage(BossPart& part, double damage) {
-    part.hitPoints.remaining -= damage;
-    progress_.add(damage);
+void SatelliteBoss::damage(BossPart& part, double amount) {
+    part.hitPoints.remaining -= amount;
+    progress_.add(amount);
 
     if (act_ == Act::opening && hasLost(satelliteHitPoints_, data_.phase1to2Satellites, 2 * data_.satellite)) {
-        moveOnTo(Act::sentOut);
+        phaseProgression(Act::sentOut);
     } else if (act_ != Act::alone && satelliteHitPoints_.isSpent()) {
-        destroySatellites();
-        moveOnTo(Act::alone);
+        adjustSatellitePositions(Mode::separate);
+        for (const Handle<Sprite>& satellite : satellites_) {
+            destroySatellite(satellite);
+        }
+        destroySatelliteParts();
+        phaseProgression(Act::alone);
     } else if (act_ == Act::sentOut && isCallingBack(part)) {
-        moveOnTo(Act::calledBack);
+        phaseProgression(Act::calledBack);
     } else if (act_ == Act::alone && progress_.isComplete()) {
         destroyBoss(data_.bodyPoints);
     } else {
-        part.flash();
+        part.flashSprite();
     }
 }
 
@@ -95,39 +100,39 @@ bool SatelliteBoss::isCallingBack(const BossPart& partHit) const {
                                        : hasLost(satelliteHitPoints_, data_.phase2to1Satellites, 2 * data_.satellite);
 }
 
-void SatelliteBoss::moveOnTo(Act act) {
+void SatelliteBoss::phaseProgression(Act act) {
     act_ = act;
     behaviour_.fireTimerCancel();
-    firing_.killFireTimers();
+    firing_.clearBulletTimer();
     redrawSpriteOrder();
 
     if (act == Act::alone) {
         // Whatever was under way or asked for had to do with the satellites.
-        behaviour_.halt();
-        phaseRequests_.cancelTimers();
-        phaseRequests_.after(HIT_TO_PHASE_REQUEST, [this] { behaviour_.forcePhase(PHASE_ALONE); });
+        behaviour_.clearTimersAndTweens();
+        phaseProgressionTimers_.cancelTimers();
+        phaseProgressionTimers_.after(HIT_TO_PHASE_REQUEST, [this] { behaviour_.progressToNextPhase(PHASE_ALONE); });
     } else {
-        phaseRequests_.after(HIT_TO_PHASE_REQUEST, [this] { behaviour_.progressToNextPhase(); });
+        phaseProgressionTimers_.after(HIT_TO_PHASE_REQUEST, [this] { behaviour_.progressToNextPhase(); });
     }
 }
 
-void SatelliteBoss::destroySatellites() {
-    isDocked_ = false;
-    for (const Handle<Sprite>& satellite : satellites_) {
-        dropPodFromPart(context(), *satellite);
-        showExplosion(context(), ExplosionKind::smallExplosion3, satellite->position(), SoundEffect::bossDestroyed);
-        context().scoringSystem.add(data_.satellitePoints);
-        satellite.remove();
-    }
-    explodeBossPart(context(), *cover_);
-    cover_.remove();
-    docks_.remove();
-    flames1_.remove();
-    flames2_->isVisible = true;
+void SatelliteBoss::destroySatellite(const Handle<Sprite>& satellite) {
+    dropPodFromPart(context(), *satellite);
+    showExplosion(context(), ExplosionKind::smallExplosion3, satellite->position(), SoundEffect::bossDestroyed);
+    context().scoringSystem.add(data_.satellitePoints);
+    satellite.remove();
+}
+
+void SatelliteBoss::destroySatelliteParts() {
+    explodeBossPart(context(), *bossCover_);
+    bossCover_.remove();
+    bossDocks_.remove();
+    bossFlames1_.remove();
+    bossFlames2_->isVisible = true;
 }
 
 void SatelliteBoss::redrawSpriteOrder() const {
-    for (const Handle<Sprite>& sprite : {bossBody_, docks_, satellites_[0], satellites_[1], cover_}) {
+    for (const Handle<Sprite>& sprite : {bossBody_, bossDocks_, satellites_[0], satellites_[1], bossCover_}) {
         if (sprite) {
             sprite->toFront();
         }

@@ -14,16 +14,18 @@ class SatelliteBoss : public Boss {
 public:
     // The left one, then the right.
     using Satellites = std::array<Handle<Sprite>, 2>;
+    enum class Mode { separate, join };
 
     SatelliteBoss(StageContext& context, int row);
 
     void onGameLoopEnterFrame() override;
 
     const Satellites& satellites() const { return satellites_; }
-    Point dockOf(std::size_t satellite) const;
-    // Docked satellites go where the ship goes.
-    void setDocked(bool isDocked) { isDocked_ = isDocked; }
-    Sprite& jaws() const { return *jaws_; }
+    // Where that satellite sits when it is docked.
+    Point getSatellitePositions(std::size_t satellite) const;
+    // Joined satellites go where the ship goes.
+    void adjustSatellitePositions(Mode mode) { satelliteMode_ = mode; }
+    Sprite& bossJaws() const { return *bossJaws_; }
     // Closes the jaws, and sets them working from there.
     void snapJaws() const;
 
@@ -35,28 +37,29 @@ private:
     enum class Act { opening, sentOut, calledBack, alone };
 
     void assembleBoss() override;
-    void beginFight() override;
-    void takeDamage(BossPart& part, double damage) override;
+    void initiatePhase(int phaseNumber) override;
+    void damage(BossPart& part, double amount) override;
 
     bool isCallingBack(const BossPart& partHit) const;
-    void moveOnTo(Act act);
-    void destroySatellites();
+    void phaseProgression(Act act);
+    void destroySatellite(const Handle<Sprite>& satellite);
+    void destroySatelliteParts();
     void redrawSpriteOrder() const;
 
     const SatelliteBossData data_;
     FightProgress progress_;
     HitPoints hullHitPoints_;
     HitPoints satelliteHitPoints_;
-    Handle<Sprite> jaws_;
+    Handle<Sprite> bossJaws_;
     Handle<Sprite> bossBody_;
-    Handle<Sprite> flames1_;
-    Handle<Sprite> flames2_;
-    Handle<Sprite> docks_;
-    Handle<Sprite> cover_;
+    Handle<Sprite> bossFlames1_;
+    Handle<Sprite> bossFlames2_;
+    Handle<Sprite> bossDocks_;
+    Handle<Sprite> bossCover_;
     Satellites satellites_;
-    bool isDocked_ = true;
+    Mode satelliteMode_ = Mode::join;
     Act act_ = Act::opening;
-    Owner phaseRequests_{timers()};
+    Owner phaseProgressionTimers_{timers()};
     SatelliteBossFiring firing_{*this};
     SatelliteBossTransitions transitions_{*this};
     BossBehaviour behaviour_{*this, data_.phases, firing_, transitions_};

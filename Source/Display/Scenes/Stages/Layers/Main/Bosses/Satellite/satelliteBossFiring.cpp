@@ -5,6 +5,8 @@
 #include "Display/Scenes/Stages/Layers/Main/Bosses/bossMissile.h"
 #include "Display/Scenes/Stages/Layers/Main/Enemies/Projectiles/enemyBullet.h"
 
+#include <utility>
+
 namespace kelbrin::vorthane {
 namespace {
 
@@ -30,13 +32,13 @@ struct Lob {
     double toRotation;
 };
 
-// By the point of the row that the ship is at.
+// By the point of the row that the ship is at. From any further point a missile hops on the spot.
 constexpr std::array<Lob, 4> LOBS = {{{0, 360}, {64, 360}, {-64, 0}, {0, 0}}};
 constexpr double LOB_ROTATION = 180;
 constexpr int LOB_SPEED_CATEGORY = 2;
 
-// It leaves at its basic speed whatever the power level, so that a fan opens at a known angle. After a pause or a
-// change of level it falls by the ordinary speed rule.
+// It leaves at its basic speed whatever the power level, so that a fan opens at a known angle. After a change of level
+// it falls by the ordinary speed rule.
 class FanBullet : public EnemyBullet {
 public:
     FanBullet(StageContext& context, const Shot& shot, double rotationAngle, double slant)
@@ -44,7 +46,7 @@ public:
 
     void activate() override {
         EnemyBullet::activate();
-        sprite()->linearVelocity.y = specification().basicSpeed;
+        overrideVelocity(Point{slant_, 1} * specification().basicSpeed);
     }
 
 private:
@@ -62,16 +64,29 @@ SatelliteBossFiring::SatelliteBossFiring(SatelliteBoss& boss) : boss_(boss), tim
 void SatelliteBossFiring::fire(const Arrival& arrival) {
     const SatellitePhase& phase = boss_.data().phases.at(arrival.phaseNumber - 1);
     switch (arrival.phaseNumber) {
-    case PHASE_DOCKED: fireFans(phase, DOCKED_SPREAD); break;
-    case PHASE_SEPARATED:
-        fireFans(phase, SEPARATED_SPREAD);
-        lobMissile(phase, arrival.point);
-        break;
-    case PHASE_ALONE:
-        timers_.after(phase.satelliteFiringDelay, [this, &phase] { fireTurrets(phase); });
-        launchMissile(phase);
-        break;
+    case PHASE_DOCKED: firePhase1(phase); break;
+    case PHASE_SEPARATED: firePhase2(phase, arrival.point); break;
+    case PHASE_ALONE: firePhase3(phase); break;
     }
+}
+
+void SatelliteBossFiring::firePhase1(const SatellitePhase& phase) {
+    fireFans(phase, DOCKED_SPREAD);
+}
+
+void SatelliteBossFiring::firePhase2(const SatellitePhase& phase, int pointIndex) {
+    fireFans(phase, SEPARATED_SPREAD);
+
+    const Point start = missileStart(phase);
+    const auto [toX, toRotation] =
+        std::cmp_less_equal(pointIndex, LOBS.size()) ? LOBS[pointIndex - 1] : Lob{start.x, 0};
+    const Hop hop{LOB_ROTATION, toRotation, toX, boss_.data().missile.speedOf(LOB_SPEED_CATEGORY)};
+    launchMissile(phase)->hop(hop, start.y);
+}
+
+void SatelliteBossFiring::firePhase3(const SatellitePhase& phase) {
+    timers_.after(phase.satelliteFiringDelay, [this, &phase] { fireTurrets(phase); });
+    launchMissile(phase);
 }
 
 void SatelliteBossFiring::fireFans(const SatellitePhase& phase, double spread) {
@@ -83,7 +98,7 @@ void SatelliteBossFiring::fireFans(const SatellitePhase& phase, double spread) {
 
 void SatelliteBossFiring::fireFan(const DisplayObject& satellite, const SatellitePhase& phase, double spread) {
     for (int index = 0; const FanTurret& turret : FAN_TURRETS) {
-        const Shot shot{.start = ringPoint(satellite, turret.angle, FAN_TURRET_DISTANCE) + FAN_BULLET_FROM_TURRET,
+        const Shot shot{.start = newPoint(satellite, turret.angle, FAN_TURRET_DISTANCE) + FAN_BULLET_FROM_TURRET,
                         .damage = phase.bulletProperties.damage,
                         .speedCategory = phase.bulletProperties.speedCategory};
         timers_.after(phase.firingOffset * index++, [this, shot, turret, spread] {
@@ -94,16 +109,10 @@ void SatelliteBossFiring::fireFan(const DisplayObject& satellite, const Satellit
 
 void SatelliteBossFiring::fireTurrets(const SatellitePhase& phase) {
     for (int index = 0; const double angle : HULL_TURRET_ANGLES) {
-        const Point start = ringPoint(*boss_.body(), angle, HULL_TURRET_DISTANCE);
+        const Point start = newPoint(*boss_.body(), angle, HULL_TURRET_DISTANCE);
         timers_.after(phase.firingOffset * index++,
                       [this, start, &phase] { launchBullet(boss_.context(), start, phase.bulletProperties); });
     }
-}
-
-void SatelliteBossFiring::lobMissile(const SatellitePhase& phase, int point) {
-    const auto [toX, toRotation] = LOBS.at(point - 1);
-    const Hop hop{LOB_ROTATION, toRotation, toX, boss_.data().missile.speedOf(LOB_SPEED_CATEGORY)};
-    launchMissile(phase)->hop(hop, missileStart(phase).y);
 }
 
 std::shared_ptr<EnemyMissile> SatelliteBossFiring::launchMissile(const SatellitePhase& phase) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Display/Scenes/Stages/Layers/Main/Bosses/bossBehaviour.h"
+#include "Platform/Base/geometry.h"
 
 namespace kelbrin::vorthane {
 
@@ -16,13 +17,16 @@ public:
 
     void fire(const Arrival& arrival) override;
     // Drops the bullets that have not left yet.
-    void killFireTimers() { timers_.cancelTimers(); }
+    void clearBulletTimer() { timers_.cancelTimers(); }
 
 private:
+    void firePhase1(const SatellitePhase& phase);
+    void firePhase2(const SatellitePhase& phase, int pointIndex);
+    void firePhase3(const SatellitePhase& phase);
+
     void fireFans(const SatellitePhase& phase, double spread);
     void fireFan(const DisplayObject& satellite, const SatellitePhase& phase, double spread);
     void fireTurrets(const SatellitePhase& phase);
-    void lobMissile(const SatellitePhase& phase, int point);
     std::shared_ptr<EnemyMissile> launchMissile(const SatellitePhase& phase);
     Point missileStart(const SatellitePhase& phase) const;
 

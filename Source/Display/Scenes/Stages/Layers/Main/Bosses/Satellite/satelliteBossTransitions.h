@@ -1,7 +1,10 @@
 // How the satellite ship passes between phases: its satellites fly out and back, and at the last it turns over.
 #pragma once
 
-#include "Display/Scenes/Stages/Layers/Main/Bosses/bossBehaviour.h"
+#include "Display/Scenes/Stages/Layers/Main/Bosses/bossTransitions.h"
+#include "Platform/Base/geometry.h"
+
+#include <array>
 
 namespace kelbrin::vorthane {
 
@@ -9,14 +12,16 @@ class SatelliteBoss;
 
 class SatelliteBossTransitions : public BossTransitions {
 public:
-    explicit SatelliteBossTransitions(SatelliteBoss& boss) : boss_(boss) {}
-
-    Task enter(int phaseNumber, Owner& timers) override;
-    Task leave(int phaseNumber, Owner& timers) override;
-    int phaseAfter(int phaseNumber) const override;
+    explicit SatelliteBossTransitions(SatelliteBoss& boss);
 
 private:
-    Tween flySatellites(Owner& timers, const std::array<Point, 2>& destinations) const;
+    Task entryOf(int phaseNumber) override;
+    Task exitOf(int phaseNumber) override;
+
+    Task transition2();
+    Task transition2a();
+    Task transition3();
+    Tween flySatellites(const std::array<Point, 2>& destinations);
 
     SatelliteBoss& boss_;
 };

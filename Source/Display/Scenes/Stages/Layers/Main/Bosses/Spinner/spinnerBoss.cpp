@@ -25,7 +25,11 @@ constexpr int GUNS_LEFT_FOR_LAST_PHASE = 2;
 } // namespace
 
 Point SpinnerBoss::Turret::position() const {
-    return ringPoint(*gun, angle, TURRET_DISTANCE);
+    return newPoint(*gun, angle, TURRET_DISTANCE);
+}
+
+bool SpinnerBoss::Turret::isTurretActive() const {
+    return gun && position().y > gun->y + ACTIVE_TURRET_BELOW_GUN;
 }
 
 SpinnerBoss::SpinnerBoss(StageContext& context, int row)
@@ -37,7 +41,7 @@ SpinnerBoss::SpinnerBoss(StageContext& context, int row)
 
 void SpinnerBoss::assembleBoss() {
     for (Limb& limb : limbs_) {
-        limb.hitPoints = HitPoints{data_.arm, ARM_CRITICAL_LEVEL} + criticalAtOneThird(data_.gun);
+        limb.hitPoints = groupHitPoints({data_.arm, ARM_CRITICAL_LEVEL}, criticalAtOneThird(data_.gun));
         limb.arm = inject(addSprite("spinningArm"), limb.hitPoints).sprite;
     }
     bossBody_ = inject(addSprite("spinningBody"), hubHitPoints_).sprite;
@@ -48,9 +52,9 @@ void SpinnerBoss::assembleBoss() {
     body()->rotation = INITIAL_ROTATION;
 }
 
-void SpinnerBoss::beginFight() {
+void SpinnerBoss::initiatePhase(int phaseNumber) {
     progress_.start(data_.body + gunsActive() * (data_.arm + data_.gun));
-    behaviour_.forcePhase(1);
+    behaviour_.start(phaseNumber);
     playArriveSound();
 }
 
@@ -59,7 +63,7 @@ void SpinnerBoss::onGameLoopEnterFrame() {
     for (const Limb& limb : limbs_) {
         const auto place = [&](const Handle<Sprite>& sprite, double distance) {
             if (sprite) {
-                sprite->moveTo(ringPoint(*body(), limb.direction, distance));
+                sprite->moveTo(newPoint(*body(), limb.direction, distance));
                 sprite->rotation = body()->rotation + limb.rotation;
             }
         };
@@ -69,12 +73,11 @@ void SpinnerBoss::onGameLoopEnterFrame() {
     }
 }
 
-std::vector<SpinnerBoss::Turret> SpinnerBoss::activeTurrets() const {
+std::vector<SpinnerBoss::Turret> SpinnerBoss::turretPositions() const {
     std::vector<Turret> turrets;
     for (const Limb& limb : limbs_) {
         for (const double angle : TURRET_ANGLES) {
-            const Turret turret{limb.gun, angle};
-            if (limb.gun && turret.position().y > limb.gun->y + ACTIVE_TURRET_BELOW_GUN) {
+            if (const Turret turret{limb.gun, angle}; turret.isTurretActive()) {
                 turrets.push_back(turret);
             }
         }
@@ -86,23 +89,27 @@ void SpinnerBoss::extendArms(double length) {
     targetPoint_ = std::clamp(targetPoint_ + length, SHORT_ARMS, LONG_ARMS);
 }
 
-void SpinnerBoss::takeDamage(BossPart& part, double damage) {
-    part.hitPoints.remaining -= damage;
-    progress_.add(damage);
+void SpinnerBoss::damage(BossPart& part, double amount) {
+    part.hitPoints.remaining -= amount;
+    progress_.add(amount);
 
     const auto gunHit = std::ranges::find(limbs_, part.sprite, &Limb::gun);
     if (progress_.isComplete()) {
         destroyBoss(gunsActive() * data_.gunPoints + data_.bodyPoints);
     } else if (gunsActive() <= GUNS_LEFT_FOR_LAST_PHASE && !phaseProgressionDone_ &&
                !behaviour_.transitionInProgress()) {
-        phaseProgressionDone_ = true;
-        holdFire();
-        behaviour_.forcePhase(LAST_PHASE);
+        phaseProgression(LAST_PHASE);
     } else if (gunHit != limbs_.end() && part.hitPoints.isSpent()) {
         destroyGun(*gunHit);
     } else {
-        part.flash();
+        part.flashSprite();
     }
+}
+
+void SpinnerBoss::phaseProgression(int phaseNumber) {
+    phaseProgressionDone_ = true;
+    holdFire();
+    behaviour_.progressToNextPhase(phaseNumber);
 }
 
 void SpinnerBoss::destroyGun(Limb& limb) {

@@ -21,14 +21,16 @@ public:
         double angle;
 
         Point position() const;
+        // Whether its gun stands, and it points down.
+        bool isTurretActive() const;
     };
 
     SpinnerBoss(StageContext& context, int row);
 
     void onGameLoopEnterFrame() override;
 
-    // Those of the standing guns that point down.
-    std::vector<Turret> activeTurrets() const;
+    // The active turrets, gun by gun.
+    std::vector<Turret> turretPositions() const;
     // A negative length draws them in. They stop at either limit.
     void extendArms(double length);
 
@@ -51,9 +53,10 @@ private:
     };
 
     void assembleBoss() override;
-    void beginFight() override;
-    void takeDamage(BossPart& part, double damage) override;
+    void initiatePhase(int phaseNumber) override;
+    void damage(BossPart& part, double amount) override;
 
+    void phaseProgression(int phaseNumber);
     void destroyGun(Limb& limb);
     void holdFire();
     int gunsActive() const;

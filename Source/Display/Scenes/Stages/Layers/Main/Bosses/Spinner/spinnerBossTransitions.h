@@ -1,7 +1,7 @@
 // How the spinner passes between phases: its arms are long in the even ones and short in the odd ones.
 #pragma once
 
-#include "Display/Scenes/Stages/Layers/Main/Bosses/bossBehaviour.h"
+#include "Display/Scenes/Stages/Layers/Main/Bosses/bossTransitions.h"
 
 namespace kelbrin::vorthane {
 
@@ -9,13 +9,16 @@ class SpinnerBoss;
 
 class SpinnerBossTransitions : public BossTransitions {
 public:
-    explicit SpinnerBossTransitions(SpinnerBoss& boss) : boss_(boss) {}
-
-    Task enter(int phaseNumber, Owner& timers) override;
-    Task leave(int phaseNumber, Owner& timers) override;
+    explicit SpinnerBossTransitions(SpinnerBoss& boss);
 
 private:
-    Timer slideArms(Owner& timers, double lengthPerTick);
+    Task entryOf(int phaseNumber) override;
+    Task exitOf(int phaseNumber) override;
+
+    Task transition2();
+    Task transition2a();
+    Task transition4();
+    Timer slideArms(double lengthPerTick);
 
     SpinnerBoss& boss_;
     bool armsRetracted_ = true;

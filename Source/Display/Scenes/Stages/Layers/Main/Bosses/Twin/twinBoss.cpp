@@ -29,7 +29,7 @@ constexpr Millis DESTRUCTION_TIME = 616ms;
 } // namespace
 
 TwinBoss::TwinBoss(StageContext& context, int row, TwinColour colour, TwinBosses& pair)
-    : Boss(context, row, Sheet::SpinningAndTwinBosses, SoundEffect::bossTwinsArrive), pair_(pair), colour_(colour),
+    : Boss(context, row, Sheet::SpinningAndTwinBosses, SoundEffect::bossTwinsArrive), myParent_(pair), colour_(colour),
       data_(twinBossData(ByMode{context.gameConstants.GAMING_MODE}, colour)),
       bodyHitPoints_(criticalAtOneThird(data_.body)), thoraxHitPoints_(criticalAtOneThird(data_.thorax)) {}
 
@@ -49,6 +49,11 @@ void TwinBoss::assembleBoss() {
     body()->rotation = look.initialRotation;
 }
 
+void TwinBoss::initiatePhase(int phaseNumber) {
+    timers().listen<PhaseProgression>([this](const PhaseProgression& event) { handlePhaseProgression(event); });
+    behaviour_.start(phaseNumber);
+}
+
 void TwinBoss::onGameLoopEnterFrame() {
     followBody(*bossBody_);
     if (hasThorax()) {
@@ -63,22 +68,22 @@ void TwinBoss::openDoors() const {
     }
 }
 
-void TwinBoss::takeDamage(BossPart& part, double damage) {
-    if (part.sprite == doors_ || bodyHitPoints_.isSpent()) {
+void TwinBoss::damage(BossPart& part, double amount) {
+    if (part.sprite == doors_) {
         return;
     }
     if (part.sprite == thorax_) {
-        part.hitPoints.remaining -= damage;
-        pair_.onThoraxHit(damage);
+        part.hitPoints.remaining -= amount;
+        myParent_.onThoraxHit(amount);
     } else if (!hasThorax()) {
-        part.hitPoints.remaining -= damage;
-        pair_.onBodyHit(damage);
+        part.hitPoints.remaining -= amount;
+        myParent_.updateProgressBar(amount);
     }
 
-    if (bodyHitPoints_.isSpent()) {
+    if (!bodyHitPoints_.isSpent()) {
+        part.flashSprite();
+    } else if (!std::exchange(destructionStarted_, true)) {
         timers().run(explode());
-    } else {
-        part.flash();
     }
 }
 
@@ -89,7 +94,18 @@ void TwinBoss::destroyThorax() {
     thorax_.remove();
     doors_.remove();
     behaviour_.fireTimerCancel();
+    // Both fall together, and one word is enough.
+    if (myParent_.thoraxesDestroyed() == 1) {
+        timers().send(PhaseProgression{colour_});
+    }
+}
+
+void TwinBoss::handlePhaseProgression(const PhaseProgression& event) {
     behaviour_.progressToNextPhase();
+    if (event.destroyed) {
+        firing_.killFireTimer();
+        behaviour_.startPatternAfresh();
+    }
 }
 
 void TwinBoss::dropPods() const {
@@ -106,13 +122,11 @@ Task TwinBoss::explode() {
     co_await timers().after(DESTRUCTION_TIME);
     context().scoringSystem.add(data_.bodyPoints);
     deactivate(false);
-    pair_.onTwinGone();
-}
-
-void TwinBoss::fightOnAlone() {
-    firing_.silencePairedPhase();
-    behaviour_.progressToNextPhase();
-    behaviour_.restartPattern();
+    if (myParent_.hasSurvivor()) {
+        context().owner.send(PhaseProgression{colour_, true});
+    } else {
+        myParent_.onBothDestroyed();
+    }
 }
 
 } // namespace kelbrin::vorthane

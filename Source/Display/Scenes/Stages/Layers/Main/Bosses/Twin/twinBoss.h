@@ -9,6 +9,12 @@ namespace kelbrin::vorthane {
 
 class TwinBosses;
 
+// A twin's word to both of them that the fight has moved on: the thoraxes have fallen, or it has been destroyed.
+struct PhaseProgression {
+    TwinColour bossColour;
+    bool destroyed = false;
+};
+
 class TwinBoss : public Boss {
 public:
     TwinBoss(StageContext& context, int row, TwinColour colour, TwinBosses& pair);
@@ -18,10 +24,10 @@ public:
     // One twin is the tougher. Before activation.
     void boostBodyHitPoints();
     void destroyThorax();
-    void fightOnAlone();
 
     bool hasThorax() const { return bool{thorax_}; }
     void openDoors() const;
+    void playMineLaidSound() const { context().sounds.play(SoundEffect::bossTwinsMineLaid); }
 
     double bodyHitPoints() const { return bodyHitPoints_.remaining; }
     const TwinBossData& data() const { return data_; }
@@ -29,13 +35,15 @@ public:
 
 private:
     void assembleBoss() override;
-    void beginFight() override { behaviour_.forcePhase(PHASE_LAYING); }
-    void takeDamage(BossPart& part, double damage) override;
+    void initiatePhase(int phaseNumber) override;
+    bool takesHits() const override { return bodyHitPoints_.remaining >= 0; }
+    void damage(BossPart& part, double amount) override;
 
+    void handlePhaseProgression(const PhaseProgression& event);
     void dropPods() const;
     Task explode();
 
-    TwinBosses& pair_;
+    TwinBosses& myParent_;
     const TwinColour colour_;
     const TwinBossData data_;
     HitPoints bodyHitPoints_;
@@ -44,6 +52,7 @@ private:
     Handle<Sprite> bossBody_;
     Handle<Sprite> thorax_;
     Handle<Sprite> doors_;
+    bool destructionStarted_ = false;
     TwinBossFiring firing_{*this};
     TwinBossTransitions transitions_{*this};
     BossBehaviour behaviour_{*this, data_.phases, firing_, transitions_};

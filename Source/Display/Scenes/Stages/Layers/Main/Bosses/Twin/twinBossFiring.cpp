@@ -17,7 +17,7 @@ void TwinBossFiring::fire(const Arrival& arrival) {
     }
 }
 
-void TwinBossFiring::silencePairedPhase() {
+void TwinBossFiring::killFireTimer() {
     isPairedPhaseSilent_ = true;
     timers_.cancelTimers();
 }
@@ -26,7 +26,7 @@ void TwinBossFiring::layMines(const MineProperties& mine, const PhaseRecord& rec
     const auto layOne = [this, &mine, start = bombPosition(*twin_.body(), record, mine.yOffset)] {
         launch(*std::make_shared<EnemyMine>(twin_.context(), twin_.sheet(), start, mine));
         twin_.openDoors();
-        twin_.context().sounds.play(SoundEffect::bossTwinsMineLaid);
+        twin_.playMineLaidSound();
     };
     timers_.every(mine.mineDelay, layOne, static_cast<int>(rest / mine.mineDelay));
 }

@@ -14,7 +14,7 @@ public:
 
     void fire(const Arrival& arrival) override;
     // The survivor breaks off its fire, and fires no bullet until its last phase.
-    void silencePairedPhase();
+    void killFireTimer();
 
 private:
     void layMines(const MineProperties& mine, const PhaseRecord& record, Millis rest);

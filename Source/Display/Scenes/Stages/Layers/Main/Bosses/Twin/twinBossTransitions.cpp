@@ -11,12 +11,17 @@ constexpr TweenTarget TURN_UPRIGHT{.time = 200ms, .rotation = 0};
 
 } // namespace
 
-Task TwinBossTransitions::enter(int phaseNumber, Owner& timers) {
-    if (phaseNumber == PHASE_LAYING) {
-        co_await timers.after(PAUSE_BEFORE_LAYING);
-    } else if (phaseNumber == PHASE_PAIRED) {
-        co_await timers.tween(twin_.body(), TURN_UPRIGHT);
+Task TwinBossTransitions::entryOf(int phaseNumber) {
+    switch (phaseNumber) {
+    case PHASE_LAYING: return waitBeforePattern(PAUSE_BEFORE_LAYING);
+    case PHASE_PAIRED: return transition2();
+    default: return waitBeforePattern(0ms);
     }
+}
+
+Task TwinBossTransitions::transition2() {
+    co_await timers().tween(twin_.body(), TURN_UPRIGHT);
+    dispatch(PhaseTask::doMainPattern);
 }
 
 } // namespace kelbrin::vorthane

@@ -27,8 +27,16 @@ void TwinBosses::activate() {
     progress_.start(bodies + thoraxPool_);
 }
 
+int TwinBosses::thoraxesDestroyed() const {
+    return static_cast<int>(std::ranges::count(twins_, false, &TwinBoss::hasThorax));
+}
+
+bool TwinBosses::hasSurvivor() const {
+    return std::ranges::any_of(twins_, [](const auto& twin) { return bool{twin->body()}; });
+}
+
 void TwinBosses::onThoraxHit(double damage) {
-    progress_.add(damage);
+    updateProgressBar(damage);
     thoraxPool_ -= damage;
     if (thoraxPool_ <= 0) {
         for (const auto& twin : twins_) {
@@ -37,12 +45,7 @@ void TwinBosses::onThoraxHit(double damage) {
     }
 }
 
-void TwinBosses::onTwinGone() {
-    const auto survivor = std::ranges::find_if(twins_, [](const auto& twin) { return bool{twin->body()}; });
-    if (survivor != twins_.end()) {
-        (*survivor)->fightOnAlone();
-        return;
-    }
+void TwinBosses::onBothDestroyed() {
     context_.gameLoop.regularNonFrameEventListeners.remove(*this);
     context_.outcome.requestWinAfter(TIME_TO_STAGE_WIN_AFTER_BOSS_DEFEAT);
 }

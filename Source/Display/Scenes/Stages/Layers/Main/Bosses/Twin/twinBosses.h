@@ -16,10 +16,13 @@ public:
     // Yellow, then Blue.
     const std::array<std::shared_ptr<TwinBoss>, 2>& twins() const { return twins_; }
 
+    int thoraxesDestroyed() const;
+    bool hasSurvivor() const;
+
     // For the twins to report to.
     void onThoraxHit(double damage);
-    void onBodyHit(double damage) { progress_.add(damage); }
-    void onTwinGone();
+    void updateProgressBar(double damage) { progress_.add(damage); }
+    void onBothDestroyed();
 
 private:
     StageContext& context_;
