@@ -46,17 +46,27 @@ TEST(BossTables, SpinnersTimedPhasesHaveTheirNumbersOfMoves) {
     }
 }
 
+// The most that a phase's missiles can pay in a second, if each is worth that much.
+double pointsPerSecond(const PhaseRecord& record, double worth) {
+    const Millis cycle = record.speed + std::get<StepPattern>(record.pattern).wait;
+    const int mostMissilesInACycle = record.specialMove ? record.pointCount() - 1 : 1;
+    return worth * mostMissilesInACycle / (cycle / 1s);
+}
+
 TEST(BossTables, EndlessMissilesPayLessThanTheTimeTheyCost) {
     for (const char* mode : {"EASY", "NORMAL", "EXTREME"}) {
+        SCOPED_TRACE(mode);
         const SatelliteBossData ship = satelliteBossData(ByMode{mode});
         const double worth =
             ship.missile.contributionToScore + 3 * (ship.fragment.contributionToScore + POD_CONTRIBUTION_TO_SCORE);
         for (const int phase : {PHASE_SEPARATED, PHASE_ALONE}) {
-            const PhaseRecord& record = ship.phases[phase - 1].movement;
-            const Millis cycle = record.speed + std::get<StepPattern>(record.pattern).wait;
-            const int mostMissilesInACycle = record.specialMove ? record.pointCount() - 1 : 1;
-            EXPECT_LT(worth * mostMissilesInACycle / (cycle / 1s), TIME_BONUS_MULTIPLIER) << mode;
+            EXPECT_LT(pointsPerSecond(ship.phases[phase - 1].movement, worth), TIME_BONUS_MULTIPLIER);
         }
+
+        const SpinnerPhase last = spinnerBossData(ByMode{mode}).phases.back();
+        EXPECT_LT(
+            pointsPerSecond(last.movement, last.missileProperties->contributionToScore + POD_CONTRIBUTION_TO_SCORE),
+            TIME_BONUS_MULTIPLIER);
     }
 }
 
