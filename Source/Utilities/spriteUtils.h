@@ -59,6 +59,12 @@ public:
     // Those of the first frame of the first sequence, whichever the sprite shows.
     const std::vector<Polygon>& physicsShapesToUse(const AnimatedSpriteSpecification& specification);
 
+    // A body with the sprite's outline. Every body is a sensor, so it has neither density nor bounce.
+    template <class Specification>
+    BodyDefinition preparePhysicsArguments(const Specification& specification, BodyType type = BodyType::Dynamic) {
+        return {.type = type, .shapes = physicsShapesToUse(specification)};
+    }
+
     bool hasFrame(const SpriteSpecification& specification);
 
     SharedImageSheet prepareImageSheet(Sheet sheet);

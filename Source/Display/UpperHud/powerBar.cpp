@@ -27,6 +27,12 @@ void PowerBar::activate(Group& layer, const Rect& visibleArea) {
     owner_.listen<PowerLevelChange>([this](const PowerLevelChange& change) { announce(change); });
 }
 
+void PowerBar::deactivate() {
+    owner_.stopListeningToAll();
+    segments_.clear();
+    strip_.remove();
+}
+
 void PowerBar::pause() {
     for (const auto& segment : segments_) {
         segment->pause();

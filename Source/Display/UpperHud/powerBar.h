@@ -14,6 +14,7 @@ public:
     PowerBar(Owner& parent, SpriteUtils& spriteUtils, Sounds& sounds, const PowerUpSystem& powerUpSystem);
 
     void activate(Group& layer, const Rect& visibleArea);
+    void deactivate();
     void pause();
     void resume();
 

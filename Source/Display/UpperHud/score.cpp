@@ -29,4 +29,9 @@ void Score::activate(Group& layer, const Rect& visibleArea) {
     owner_.listen<PowerLevelChange>([this](const PowerLevelChange& change) { text_->color = change.color; });
 }
 
+void Score::deactivate() {
+    owner_.stopListeningToAll();
+    text_.remove();
+}
+
 } // namespace kelbrin::vorthane

@@ -12,6 +12,7 @@ public:
     Score(Owner& parent, const ScoringSystem& scoringSystem, const PowerUpSystem& powerUpSystem);
 
     void activate(Group& layer, const Rect& visibleArea);
+    void deactivate();
 
 private:
     Owner owner_;

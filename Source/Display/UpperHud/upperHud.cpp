@@ -16,8 +16,9 @@ constexpr double FRAME_RATE_METER_TOP = 20;
 UpperHud::UpperHud(Engine& engine, const Globals& globals, SpriteUtils& spriteUtils, Sounds& sounds,
                    const PowerUpSystem& powerUpSystem, const ScoringSystem& scoringSystem, Group& layer)
     : owner_(engine.owner), visibleArea_(engine.display.visibleAreaInRoot()),
-      menuButton_(spriteUtils.createAnimatedSpriteObject(layer, MENU_BUTTON)), gauges_(layer.addGroup()),
-      powerBar_(owner_, spriteUtils, sounds, powerUpSystem), score_(owner_, scoringSystem, powerUpSystem) {
+      menuButton_(owner_.own(spriteUtils.createAnimatedSpriteObject(layer, MENU_BUTTON))),
+      gauges_(owner_.own(layer.addGroup())), powerBar_(owner_, spriteUtils, sounds, powerUpSystem),
+      score_(owner_, scoringSystem, powerUpSystem) {
     menuButton_->name = "menuButton";
     menuButton_->moveTo(Point{visibleArea_.left, visibleArea_.top} + MENU_BUTTON_INSET);
     showLevelOnMenuButton(powerUpSystem.powerLevel());
@@ -42,12 +43,22 @@ void UpperHud::activateIfNecessary() {
     }
     powerBar_.activate(*gauges_, visibleArea_);
     score_.activate(*gauges_, visibleArea_);
-    owner_.listen<StagePause>([this] { powerBar_.pause(); });
-    owner_.listen<StageResume>([this] { powerBar_.resume(); });
+    owner_.listen<StagePause>([this] { pause(); });
+    owner_.listen<StageResume>([this] { resume(); });
     // A stage that is restarted or left from the pause menu is never resumed.
-    owner_.listen<StageDidStart>([this] { powerBar_.resume(); });
+    owner_.listen<StageDidStart>([this] { resume(); });
     owner_.listen<PowerLevelChange>(
         [this](const PowerLevelChange& change) { showLevelOnMenuButton(change.powerLevel); });
+}
+
+void UpperHud::deactivate() {
+    if (!std::exchange(isActive_, false)) {
+        return;
+    }
+    powerBar_.deactivate();
+    score_.deactivate();
+    menuButton_.remove();
+    owner_.stopListeningToAll();
 }
 
 void UpperHud::showLevelOnMenuButton(int powerLevel) {

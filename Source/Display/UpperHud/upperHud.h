@@ -15,6 +15,11 @@ public:
 
     // The first call makes the strip and the score, which follow their events from then on.
     void activateIfNecessary();
+    // Takes the strip, the score and the button away, if it is active.
+    void deactivate();
+
+    void pause() { powerBar_.pause(); }
+    void resume() { powerBar_.resume(); }
 
     // The strip and the score, but not the button.
     void show() { gauges_->alpha = 1; }

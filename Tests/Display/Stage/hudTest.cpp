@@ -119,6 +119,32 @@ TEST_P(UpperHudOnScreen, TheStripSoundsALevelChangeUnlessMutedAndRunsAgainAfterA
     EXPECT_TRUE(segment.isPlaying());
 }
 
+TEST_P(UpperHudOnScreen, OnceDeactivatedItShowsAndSoundsNothing) {
+    hud.activateIfNecessary();
+    hud.showMenuButton();
+    hud.deactivate();
+    stage.raisePowerLevelTo(POWER_LEVEL_HYPER);
+    EXPECT_TRUE(isSilent());
+    EXPECT_TRUE(stage.sprites("energy").empty());
+    EXPECT_TRUE(stage.sprites("menu").empty());
+    EXPECT_THAT(shownTexts(stage.engine.display), ElementsAre("HYPER!"));
+}
+
+TEST(UpperHud, TheFrameRateMeterCountsTheFramesDrawnInEachSecond) {
+    TestStage stage;
+    Core& core = stage.core;
+    core.globals.SHOW_PERFORMANCE_INFO = true;
+    const UpperHud hud{stage.engine,       core.globals,       core.spriteUtils,           core.sounds,
+                       core.powerUpSystem, core.scoringSystem, stage.engine.display.root()};
+    const TemporaryFolder folder;
+    stage.savePng(folder.path() / "first.png");
+    stage.savePng(folder.path() / "second.png");
+    stage.advance(1s);
+    EXPECT_NEAR(stage.centreOf("2 FPS").x, 160, 0.01);
+    stage.advance(1s);
+    EXPECT_TRUE(stage.shows("0 FPS"));
+}
+
 std::string nameOf(const testing::TestParamInfo<Screen>& info) {
     return fmt::format("{}x{}", info.param.actualContentWidth, info.param.actualContentHeight);
 }

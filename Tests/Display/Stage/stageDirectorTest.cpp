@@ -62,6 +62,23 @@ TEST(StageDirector, ReadsTheLayersOfItsGraphicsProfileAndStartsAtTheEndOfTheDesc
     }
 }
 
+TEST(StageDirector, ALayerWhoseSlotComesDuringTheDescentFadesIn) {
+    TestStage stage{{.profile = PROFILE_MEDIUM, .startsPlaying = false}};
+    ASSERT_TRUE(stage.advanceUntil([&] { return stage.isReady(); }));
+    stage.send(BeginDescent{1500ms});
+    stage.tick();
+    const auto faintestLayer = [&] {
+        double alpha = 1;
+        for (const Image* tile : shown<Image>(stage.engine.display)) {
+            alpha = std::min(alpha, tile->parent()->alpha);
+        }
+        return alpha;
+    };
+    EXPECT_TRUE(stage.advanceUntil([&] { return faintestLayer() < 0.2; }, 1500ms));
+    stage.advance(2s);
+    EXPECT_EQ(faintestLayer(), 1);
+}
+
 TEST(StageDirector, NothingMovesInAPauseWhateverThePowerLevelDoes) {
     TestStage stage{{.profile = PROFILE_HIGH}};
     stage.advance(3s);

@@ -16,7 +16,7 @@ struct CollisionIdentity {
 
 // Gives `displayObject` a sensor body with the filter of its class. `object` is what the rules will act on, and has to
 // implement that class's interface (collidable.h). `outline` needs only its type and its shapes or radius, as in
-// {.type = BodyType::Static, .shapes = spriteUtils.physicsShapesToUse(specification)}.
+// {.radius = 20} or spriteUtils.preparePhysicsArguments(specification).
 void addCollisionBody(Physics& physics, const Handle<DisplayObject>& displayObject, CollisionTag collisionTag,
                       std::weak_ptr<GameObject> object, BodyDefinition outline);
 

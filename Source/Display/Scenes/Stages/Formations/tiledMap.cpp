@@ -63,8 +63,9 @@ TiledObject readObject(const Json& record) {
     const auto keep = [&object](const std::string& name, const Json& value) {
         if (value.is_string()) {
             object.properties[name] = value.get<std::string>();
-        } else if (value.is_number())
+        } else if (value.is_number()) {
             object.properties[name] = value.dump();
+        }
     };
     // The editor saves properties as a list, and leaves it out when it is empty.
     const auto properties = record.find("properties");
@@ -74,8 +75,9 @@ TiledObject readObject(const Json& record) {
     for (const auto& [name, property] : properties->items()) {
         if (properties->is_object()) {
             keep(name, property);
-        } else if (property.contains("value"))
+        } else if (property.contains("value")) {
             keep(textIn(property, "name"), property.at("value"));
+        }
     }
     return object;
 }

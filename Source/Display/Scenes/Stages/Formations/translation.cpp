@@ -70,6 +70,7 @@ TiledFormation Translation::finish() {
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {
         setStageMaxima(*layer_.stage, formation_);
+        logStageSummary(*layer_.stage, map_);
     }
     return std::move(formation_);
 }

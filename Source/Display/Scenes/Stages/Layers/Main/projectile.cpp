@@ -33,7 +33,7 @@ void Projectile::activate() {
     sprite_->setReferencePoint(specification_.referencePoint);
     sprite_->play();
     addCollisionBody(context_.engine.physics, sprite_, specification_.collisionTag, weak_from_this(),
-                     {.shapes = context_.spriteUtils.physicsShapesToUse(look)});
+                     context_.spriteUtils.preparePhysicsArguments(look));
     updateCurrentSpeed();
     context_.gameLoop.regularNonFrameEventListeners.add(*this);
     timers_.every(RETIREMENT_CHECK_PERIOD, [this] { retireIfGone(); });

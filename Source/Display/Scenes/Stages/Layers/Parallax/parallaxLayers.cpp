@@ -6,6 +6,7 @@ namespace {
 constexpr int FIRST_PLANET_LAYER = 5;
 // A belt makes a screenful of tiles in its first frame, so no two start together.
 constexpr Millis ACTIVATION_SLOT_SPACING = 400ms;
+constexpr Millis LATE_LAYER_FADE_IN = 400ms;
 constexpr double WIN_WARP_FACTOR = 2 * SPEED_UP_FACTOR_WARP;
 
 constexpr bool holdsPlanets(int tiledLayerIndex) {
@@ -34,6 +35,7 @@ void ParallaxLayers::addBelt(int tiledLayerIndex, TiledFormation formation) {
 }
 
 void ParallaxLayers::leaveWarp(Millis time) {
+    hasDescentBegun_ = true;
     for (const auto& [index, belt] : belts_) {
         if (!holdsPlanets(index)) {
             belt->show();
@@ -83,6 +85,11 @@ void ParallaxLayers::bookActivation(const std::shared_ptr<ParallaxConveyerBelt>&
     const auto activate = [this, belt] {
         belt->activate();
         activationSlot_ = owner_.now();
+        // The descent does not wait for a slot, and a whole bank of mist must not appear from one frame to the next.
+        if (hasDescentBegun_) {
+            belt->hide();
+            belt->fadeIn(LATE_LAYER_FADE_IN);
+        }
     };
     activationSlot_ += ACTIVATION_SLOT_SPACING;
     if (hasReached(owner_.now(), activationSlot_)) {

@@ -33,6 +33,7 @@ private:
     std::map<int, TiledLayer> layers_;
     std::map<int, std::shared_ptr<ParallaxConveyerBelt>> belts_;
     Millis activationSlot_;
+    bool hasDescentBegun_ = false;
 };
 
 } // namespace kelbrin::vorthane

@@ -36,7 +36,7 @@ void Gun::activate() {
         return true;
     });
     addCollisionBody(context_.engine.physics, sprite_, CollisionTag::fleetGun, weak_from_this(),
-                     {.shapes = context_.spriteUtils.physicsShapesToUse(specification)});
+                     context_.spriteUtils.preparePhysicsArguments(specification));
 }
 
 void Gun::pause() {

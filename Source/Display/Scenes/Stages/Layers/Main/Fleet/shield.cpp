@@ -17,7 +17,7 @@ void Shield::activate() {
     sprite_->moveTo(position_);
     playLookOfEveryLevel(owner_, sprite_, SHIELD, context_.powerUpSystem.powerLevel());
     addCollisionBody(context_.engine.physics, sprite_, CollisionTag::fleetShield, weak_from_this(),
-                     {.shapes = context_.spriteUtils.physicsShapesToUse(SHIELD)});
+                     context_.spriteUtils.preparePhysicsArguments(SHIELD));
     playSoundEffect();
 }
 

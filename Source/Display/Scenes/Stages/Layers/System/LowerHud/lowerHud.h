@@ -9,7 +9,7 @@ namespace kelbrin::vorthane {
 class LowerHud {
 public:
     LowerHud(StageContext& context, const Handle<Group>& layer)
-        : messages_(context, layer), progressBar_(context, layer) {}
+        : messages_(context, layer), progressBar_(context, *layer) {}
 
     void activate() {
         messages_.activate();

@@ -18,16 +18,16 @@ const AnimatedSpriteSpecification MARKER{Sheet::TheFleet, {"progressTurbo", "pro
 
 } // namespace
 
-ProgressBar::ProgressBar(StageContext& context, Handle<Group> layer)
-    : context_(context), layer_(std::move(layer)), owner_(context.owner) {}
+ProgressBar::ProgressBar(StageContext& context, Group& layer)
+    : context_(context), group_(layer.addGroup()), owner_(context.owner) {}
 
 void ProgressBar::activate() {
     const double y = context_.engine.display.visibleAreaInRoot().top + DEPTH_BELOW_TOP;
     const Rect track{LEFT, y - THICKNESS / 2, LENGTH, THICKNESS};
-    layer_->addRectangle(track, TRACK_COLOR);
-    fill_ = layer_->addRectangle(track, FILL_COLOR);
+    group_->addRectangle(track, TRACK_COLOR);
+    fill_ = group_->addRectangle(track, FILL_COLOR);
     fill_->setReferencePoint(ReferencePoint::CenterLeft);
-    marker_ = context_.spriteUtils.createAnimatedSpriteObject(*layer_, MARKER);
+    marker_ = context_.spriteUtils.createAnimatedSpriteObject(*group_, MARKER);
     marker_->y = y;
     showProgress(0);
 

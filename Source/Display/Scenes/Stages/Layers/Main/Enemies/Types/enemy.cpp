@@ -77,10 +77,10 @@ void Enemy::hit(double damage) {
     context_.sounds.play(traits_.hitSound);
     hitPoints_ -= damage;
     if (hitPoints_ <= 0) {
+        // Pods first: they are placed from the sprite, which the destruction removes.
         dropPods();
         context_.scoringSystem.add(contributionToScore);
-        explode();
-        deactivate(false);
+        destroyAndDeactivate();
     }
 }
 
@@ -88,15 +88,16 @@ void Enemy::dropPods() {
     dropPodFrom(context_, sprite_->position(), POD_VALUE);
 }
 
-void Enemy::explode() {
+void Enemy::destroyAndDeactivate() {
     showExplosion(context_, kind_.destroyedExplosion, sprite_->position(), kind_.explosionSound);
+    deactivate(false);
 }
 
 Handle<Sprite> Enemy::addHull(const AnimatedSpriteSpecification& specification) {
     Handle<Sprite> hull = context_.spriteUtils.createAnimatedSpriteObject(*context_.mainLayer, specification);
     hull->moveTo(path_.getStartingPosition());
     addCollisionBody(context_.engine.physics, hull, COLLISION_TAG_ENEMY, weak_from_this(),
-                     {.type = BodyType::Static, .shapes = context_.spriteUtils.physicsShapesToUse(specification)});
+                     context_.spriteUtils.preparePhysicsArguments(specification, BodyType::Static));
     return hull;
 }
 

@@ -42,7 +42,7 @@ protected:
     // Called for each firing position passed whose toggle is on.
     virtual void fire(const Firing& /*firing*/) {}
     virtual void dropPods();
-    virtual void explode();
+    virtual void destroyAndDeactivate();
 
     // A sprite at the start of the path, through which fleet bullets hit this enemy.
     Handle<Sprite> addHull(const AnimatedSpriteSpecification& specification);

@@ -96,12 +96,13 @@ void Barrier::dropPods() {
     }
 }
 
-void Barrier::explode() {
+void Barrier::destroyAndDeactivate() {
     const double segmentWidth = sprite()->width() / kind_.lanesWide;
     for (int segment = 0; segment < kind_.lanesWide; ++segment) {
         const Point middle = sprite()->position() + Point{offsetOfSegment(segment) * segmentWidth, 0};
         showExplosion(context(), kind_.destroyedExplosion, middle, kind_.explosionSound);
     }
+    deactivate(false);
 }
 
 void addBarriers(ClassMapping& classes) {

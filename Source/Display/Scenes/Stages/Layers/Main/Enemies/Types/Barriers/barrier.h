@@ -32,7 +32,7 @@ protected:
 
 private:
     void dropPods() override;
-    void explode() override;
+    void destroyAndDeactivate() override;
 
     const BarrierKind& kind_;
     Handle<Sprite> bar_;

@@ -32,19 +32,19 @@ public:
         : Enemy(context, kind, parameters,
                 {.spriteSpecification = createAnimatedSpriteSpecification(Sheet::Enemies, {kind.flying, kind.dropping}),
                  .slowestShot = EnemyBomb::SLOWEST_CATEGORY}),
-          animations_(kind), owner_(context.owner) {}
+          kind_(kind), owner_(context.owner) {}
 
 private:
     // The bomb leaves at once; the animation only shows the bay opening.
     void fire(const Firing& firing) override {
-        sprite()->play(animations_.dropping);
-        sprite()->onEnded(owner_, [this] { sprite()->play(animations_.flying); });
+        sprite()->play(kind_.dropping);
+        sprite()->onEnded(owner_, [this] { sprite()->play(kind_.flying); });
 
         const Point bay = firing.position + Point{0, sprite()->height() / 2};
         std::make_shared<EnemyBomb>(context(), shotFrom(bay))->activate();
     }
 
-    const BomberKind& animations_;
+    const BomberKind& kind_;
     Owner owner_;
 };
 
