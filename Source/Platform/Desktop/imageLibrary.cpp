@@ -30,8 +30,12 @@ Texture ImageLibrary::loadImage(const std::string& path) {
     return texture;
 }
 
-std::future<sdl::Surface> ImageLibrary::decode(const Texture& texture) const {
-    return std::async(std::launch::async, pngFile::decode, std::cref(assets_), files_.at(texture.id));
+std::future<DecodedImage> ImageLibrary::decode(const Texture& texture) const {
+    return std::async(std::launch::async, [&assets = assets_, file = files_.at(texture.id)] {
+        sdl::Surface pixels = pngFile::decode(assets, file);
+        InkMap ink{*pixels};
+        return DecodedImage{std::move(pixels), std::move(ink)};
+    });
 }
 
 } // namespace kelbrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Desktop/font.h"
+#include "Platform/Desktop/inkMap.h"
 #include "Platform/Display/graphics.h"
 
 #include <functional>
@@ -8,6 +9,11 @@
 #include <vector>
 
 namespace kelbrin {
+
+struct DecodedImage {
+    sdl::Surface pixels;
+    InkMap ink;
+};
 
 // Knows the images and the font well enough to lay a screen out. It reads only an image's header: decoding is left to
 // whoever draws, so a host without a window pays nothing for it.
@@ -23,7 +29,7 @@ public:
     Size measureText(const std::string& text, double size) override { return font_.measure(text, size); }
 
     // On a thread of its own.
-    std::future<sdl::Surface> decode(const Texture& texture) const;
+    std::future<DecodedImage> decode(const Texture& texture) const;
     Font& font() { return font_; }
 
 private:

@@ -16,6 +16,10 @@ SDL_Rect wholePixels(const Rect& area) {
     return {corner.x, corner.y, nearest(area.right()) - corner.x, nearest(area.bottom()) - corner.y};
 }
 
+Rect toRect(const SDL_Rect& rect) {
+    return {1.0 * rect.x, 1.0 * rect.y, 1.0 * rect.w, 1.0 * rect.h};
+}
+
 SDL_Color toSdl(const Color& color) {
     const auto channel = [](double value) { return static_cast<Uint8>(std::clamp(value + 0.5, 0.0, 255.0)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
@@ -50,6 +54,7 @@ void SdlCanvas::render(const Display& display) {
 
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
+    isBlank_ = true;
     clipTo(std::nullopt);
     display.draw(*this);
     textures_.endFrame();
@@ -57,14 +62,26 @@ void SdlCanvas::render(const Display& display) {
 
 void SdlCanvas::drawImage(const Texture& texture, const Rect& source, Size size, const Paint& paint) {
     const Transform toSurface = contentToSurface_ * paint.toContent;
-    if (toSurface.apply(Rect::centredOn({}, size)).overlaps(visiblePixels_)) {
-        const Picture& picture = textures_.image(texture);
-        const double density = picture.width / texture.size.width;
-        copy(picture, wholePixels(Transform{{density, 0}, {0, density}, {}}.apply(source)), size, toSurface, paint);
+    if (!toSurface.apply(Rect::centredOn({}, size)).overlaps(visiblePixels_)) {
+        return;
+    }
+    Picture& picture = textures_.image(texture);
+    const double density = picture.width / texture.size.width;
+    const SDL_Rect frame = wholePixels(Transform{{density, 0}, {0, density}, {}}.apply(source));
+    const Point unitsAPixel{size.width / frame.w, size.height / frame.h};
+    const Transform pixelsToSurface = toSurface * Transform{{unitsAPixel.x, 0}, {0, unitsAPixel.y}, {}};
+    for (const SDL_Rect& island : picture.ink.islandsIn(frame)) {
+        const Point offset = toRect(island).centre() - toRect(frame).centre();
+        copy(picture, island, pixelsToSurface * Transform{.origin = offset}, paint);
     }
 }
 
 void SdlCanvas::drawRectangle(Size size, const Paint& paint) {
+    // A black backdrop would only fill the whole frame a second time.
+    if (isBlank_ && paint.color == BLACK) {
+        return;
+    }
+    isBlank_ = false;
     const Rect box = Rect::centredOn({}, size);
     const Transform toSurface = contentToSurface_ * paint.toContent;
     if (!toSurface.isAxisAligned()) {
@@ -103,12 +120,12 @@ void SdlCanvas::drawText(const std::string& text, double size, const Paint& pain
         return;
     }
     // Pixel for pixel, and on whole pixels, so that it stays sharp.
-    const Size pixels{static_cast<double>(picture.width), static_cast<double>(picture.height)};
-    const Point half{pixels.width / 2, pixels.height / 2};
+    const SDL_Rect whole{0, 0, picture.width, picture.height};
+    const Point half = toRect(whole).centre();
     const Point corner = toSurface.origin - half;
     toSurface = {toSurface.xAxis * (1 / scale), toSurface.yAxis * (1 / scale),
                  Point{std::round(corner.x), std::round(corner.y)} + half};
-    copy(picture, {0, 0, picture.width, picture.height}, pixels, toSurface, paint);
+    copy(picture, whole, toSurface, paint);
 }
 
 void SdlCanvas::clipTo(const std::optional<Rect>& area) {
@@ -119,14 +136,16 @@ void SdlCanvas::clipTo(const std::optional<Rect>& area) {
     SDL_RenderSetClipRect(&renderer_, &clip);
 }
 
-void SdlCanvas::copy(const Picture& picture, const SDL_Rect& source, Size size, const Transform& toSurface,
-                     const Paint& paint) {
+// `toSurface` takes the source's pixels, measured from its centre.
+void SdlCanvas::copy(const Picture& picture, const SDL_Rect& source, const Transform& toSurface, const Paint& paint) {
+    isBlank_ = false;
     SDL_Texture* texture = picture.texture.get();
     const SDL_Color color = toSdl(paint.color);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_SetTextureBlendMode(texture, toSdl(paint.blendMode));
 
+    const Size size = toRect(source).size();
     const auto& [xAxis, yAxis, centre] = toSurface;
     if (toSurface.isAxisAligned() && xAxis.x > 0 && yAxis.y > 0) {
         const SDL_FRect area = snapped(toSurface.apply(Rect::centredOn({}, size)));
@@ -142,6 +161,7 @@ void SdlCanvas::copy(const Picture& picture, const SDL_Rect& source, Size size, 
 
 void SdlCanvas::fill(const std::vector<Point>& convexOutline, const Paint& paint) {
     const Transform toSurface = contentToSurface_ * paint.toContent;
+    isBlank_ = false;
     std::vector<SDL_Vertex> triangles;
     for (std::size_t corner = 2; corner < convexOutline.size(); ++corner) {
         for (const Point local : {convexOutline[0], convexOutline[corner - 1], convexOutline[corner]}) {

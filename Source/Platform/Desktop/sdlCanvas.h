@@ -24,8 +24,7 @@ private:
     void drawText(const std::string& text, double size, const Paint& paint) override;
     void clipTo(const std::optional<Rect>& area) override;
 
-    void copy(const Picture& picture, const SDL_Rect& source, Size size, const Transform& toSurface,
-              const Paint& paint);
+    void copy(const Picture& picture, const SDL_Rect& source, const Transform& toSurface, const Paint& paint);
     void fill(const std::vector<Point>& convexOutline, const Paint& paint);
     SDL_FRect snapped(const Rect& area) const;
 
@@ -34,6 +33,7 @@ private:
     double positionsPerPixel_;
     Transform contentToSurface_;
     Rect visiblePixels_;
+    bool isBlank_ = true;
 };
 
 } // namespace kelbrin

@@ -6,11 +6,13 @@
 
 namespace kelbrin {
 
-const TextureCache::Picture& TextureCache::image(const Texture& image) {
+TextureCache::Picture& TextureCache::image(const Texture& image) {
     Picture& picture = images_[image.id];
     if (!picture.texture) {
         const bool isUnderWay = beingDecoded_.valid() && waiting_.front().id == image.id;
-        picture = upload(isUnderWay ? beingDecoded_.get() : library_.decode(image).get());
+        DecodedImage decoded = isUnderWay ? beingDecoded_.get() : library_.decode(image).get();
+        picture = upload(decoded.pixels);
+        picture.ink = std::move(decoded.ink);
         std::erase_if(waiting_, [&](const Texture& other) { return other.id == image.id; });
         if (!picture.texture) {
             throw FatalError(fmt::format("The graphics driver refused an image: {}", SDL_GetError()));

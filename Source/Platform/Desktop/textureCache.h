@@ -14,6 +14,8 @@ public:
         sdl::Texture texture;
         int width = 0;
         int height = 0;
+        // Images only.
+        InkMap ink;
     };
 
     TextureCache(SDL_Renderer& renderer, ImageLibrary& library) : renderer_(renderer), library_(library) {}
@@ -23,7 +25,7 @@ public:
     void prepare(const Texture& image) { waiting_.push_back(image); }
 
     // Waits for the image if it is not ready. Throws FatalError if it is damaged, as `endFrame` does.
-    const Picture& image(const Texture& image);
+    Picture& image(const Texture& image);
     // Without a texture if there is nothing to see.
     const Picture& text(const std::string& text, int pixelSize);
 
@@ -47,7 +49,7 @@ private:
     std::map<std::pair<int, std::string>, Line> lines_;
     std::deque<Texture> waiting_;
     // The first of those waiting.
-    std::future<sdl::Surface> beingDecoded_;
+    std::future<DecodedImage> beingDecoded_;
 };
 
 } // namespace kelbrin
