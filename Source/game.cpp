@@ -38,7 +38,7 @@ Game::Game(Engine& engine, const BuildFlags& flags)
       core(engine, flags),
       CLASS_MAPPING(enemyClasses()),
       layers(engine.display.root()),
-      tiledTranslationUtils(engine, core.spriteUtils, core.powerUpSystem),
+      tiledTranslationUtils(engine, core.spriteUtils, core.powerUpSystem, core.logging),
       titleMusic(engine, core.audioDirector, TITLE_MUSIC),
       background(engine, core.globals, core.powerUpSystem, tiledTranslationUtils),
       upperHud(engine, core.globals, core.spriteUtils, core.sounds, core.powerUpSystem, core.scoringSystem,

@@ -1,6 +1,6 @@
 #include "Support/testGame.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -73,6 +73,13 @@ TEST(StartUp, WhateverIsStoredTheMainMenuLeadsIntoPlay) {
         game.waitForPlay();
         EXPECT_EQ(game.game.displayDirector.currentStage(), expected);
     }
+}
+
+TEST(StartUp, ADebuggingBuildTellsTheDesignerWhatAStageHolds) {
+    TestGame game{{}, {.DEBUGGING = true}};
+    game.startStage({"EASY", "LEVEL 01", "BOSS"});
+    EXPECT_THAT(game.printedLines(), testing::Contains(testing::EndsWith("Row 9990 from the top: spboss")));
+    EXPECT_THAT(game.printedLines(), testing::Contains(testing::HasSubstr("Maxima: score 500, power bonus 203")));
 }
 
 } // namespace

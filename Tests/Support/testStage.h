@@ -30,7 +30,7 @@ public:
     using Request = StageWinLoseRequest::TrueEventName;
 
     Core core{engine};
-    TiledTranslationUtils reader{engine, core.spriteUtils, core.powerUpSystem};
+    TiledTranslationUtils reader{engine, core.spriteUtils, core.powerUpSystem, core.logging};
     ClassMapping classMapping;
     StageRecord record;
     Owner owner{engine.owner};

@@ -27,7 +27,7 @@ class TestMenus : public MenuServices, public TestCore, private StageInPlay {
 public:
     ConnectedStore shop{engine, core};
     Handle<Group> backgroundLayer = engine.display.root().addGroup();
-    TiledTranslationUtils reader{engine, core.spriteUtils, core.powerUpSystem};
+    TiledTranslationUtils reader{engine, core.spriteUtils, core.powerUpSystem, core.logging};
     Background background{engine, core.globals, core.powerUpSystem, reader};
     std::optional<StageKey> exitedStage;
     // What the screens have asked of the game: "start EASY-LEVEL 01-BOSS", "continue", "resume"...

@@ -11,7 +11,7 @@ class MenuBackground : public testing::Test {
 protected:
     TestEngine test;
     Core core{test.engine};
-    TiledTranslationUtils reader{test.engine, core.spriteUtils, core.powerUpSystem};
+    TiledTranslationUtils reader{test.engine, core.spriteUtils, core.powerUpSystem, core.logging};
     Background background{test.engine, core.globals, core.powerUpSystem, reader};
     Handle<Group> layer = test.engine.display.root().addGroup();
 

@@ -1,7 +1,6 @@
 #include "Display/Scenes/Stages/Formations/enemyObjects.h"
 
 #include "Display/Scenes/Stages/stageContext.h"
-#include "Utilities/logging.h"
 
 #include <cmath>
 
@@ -10,7 +9,6 @@
 namespace kelbrin::vorthane {
 namespace {
 
-constexpr int SUMMARY_PRIORITY = 3;
 constexpr std::string_view BOSS_NAMES[] = {"spboss", "tboss", "satboss"};
 
 std::optional<int> wholeProperty(const TiledObject& object, std::string_view property) {
@@ -73,19 +71,15 @@ void setStageMaxima(StageContext& context, const TiledFormation& formation) {
     context.scoringSystem.setMaximaForFormation(maximumStageScore, spanInRows);
 }
 
-void logStageSummary(const StageContext& context, const TiledMap& map) {
-    const auto log = [logging = Logging(context.engine.console, context.globals)](std::string_view line) {
-        logging.logMessage(SUMMARY_PRIORITY, "tiledTranslationUtils", line);
-    };
+std::string describeStage(const StageContext& context, const TiledMap& map) {
     std::map<std::string_view, int> countByName;
     for (const TiledObject& object : map.objects) {
         ++countByName[object.name];
     }
-    log(fmt::format("{} enemies: {}", map.objects.size(), countByName));
     const ScoringSystem& scoring = context.scoringSystem;
-    log(fmt::format("Maxima: score {:.0f}, power bonus {:.0f}, time bonus {:.0f}, total {:.0f}",
-                    scoring.getMaximumStageScore(), scoring.getMaximumPowerBonus(), scoring.getMaximumTimeBonus(),
-                    scoring.getMaximumStageTotal()));
+    return fmt::format("{} enemies: {}. Maxima: score {:.0f}, power bonus {:.0f}, time bonus {:.0f}, total {:.0f}",
+                       map.objects.size(), countByName, scoring.getMaximumStageScore(), scoring.getMaximumPowerBonus(),
+                       scoring.getMaximumTimeBonus(), scoring.getMaximumStageTotal());
 }
 
 } // namespace kelbrin::vorthane

@@ -12,7 +12,7 @@ std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const 
 
 // Gives the scoring system the stage's maxima.
 void setStageMaxima(StageContext& context, const TiledFormation& formation);
-// For the designer, in a debugging build: what the map holds, and the maxima that follow from it.
-void logStageSummary(const StageContext& context, const TiledMap& map);
+// For the designer: what the map holds, and the maxima that follow from it.
+std::string describeStage(const StageContext& context, const TiledMap& map);
 
 } // namespace kelbrin::vorthane

@@ -25,8 +25,8 @@ Task translateInSlices(Owner& owner, Translation translation, int tiledLayerInde
 } // namespace
 
 TiledTranslationUtils::TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils,
-                                             const PowerUpSystem& powerUpSystem)
-    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem) {}
+                                             const PowerUpSystem& powerUpSystem, const Logging& logging)
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging) {}
 
 TiledFormation TiledTranslationUtils::translateTiledTableSynchronously(const TiledLayer& layer) {
     Translation translation = startTranslation(layer);
@@ -43,7 +43,7 @@ void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, cons
 Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
     const std::string& modulePath = layer.details.tiledLuaFilePathAndFileName;
     try {
-        return {engine_, spriteUtils_, powerUpSystem_, load(modulePath), layer};
+        return {engine_, spriteUtils_, powerUpSystem_, logging_, load(modulePath), layer};
     } catch (const std::runtime_error& error) {
         // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
         throw unusableMap(modulePath, error.what());

@@ -7,6 +7,7 @@
 #include "Display/Scenes/Stages/Formations/tiledMap.h"
 #include "Platform/engine.h"
 #include "Systems/powerUpSystem.h"
+#include "Utilities/logging.h"
 #include "Utilities/spriteUtils.h"
 
 namespace kelbrin::vorthane {
@@ -20,7 +21,8 @@ struct TiledTranslationComplete {
 
 class TiledTranslationUtils {
 public:
-    TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem);
+    TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
+                          const Logging& logging);
 
     TiledFormation translateTiledTableSynchronously(const TiledLayer& layer);
     // Works in slices, so as not to stall a frame, and then sends TiledTranslationComplete: never from inside this
@@ -34,6 +36,7 @@ private:
     Engine& engine_;
     SpriteUtils& spriteUtils_;
     const PowerUpSystem& powerUpSystem_;
+    const Logging& logging_;
     std::map<std::string, TiledMap> maps_;
 };
 

@@ -11,6 +11,7 @@
 namespace kelbrin::vorthane {
 namespace {
 
+constexpr int LOG_PRIORITY = 3;
 constexpr double X_OFF_SCREEN = -1000;
 // The value of the property "scale" that draws a sprite at its own size.
 constexpr double NATURAL_PLANET_SCALE = 75;
@@ -38,8 +39,8 @@ FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
 }
 
 Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
-                         const TiledMap& map, TiledLayer layer)
-    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), map_(map),
+                         const Logging& logging, const TiledMap& map, TiledLayer layer)
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging), map_(map),
       layer_(std::move(layer)), formation_{map.height} {
     if ((map.kind == LayerKind::Enemies) != (layer_.stage != nullptr)) {
         throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
@@ -70,12 +71,16 @@ TiledFormation Translation::finish() {
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {
         setStageMaxima(*layer_.stage, formation_);
-        logStageSummary(*layer_.stage, map_);
+        log(describeStage(*layer_.stage, map_));
     }
     return std::move(formation_);
 }
 
 std::shared_ptr<FormationObject> Translation::createItem(std::size_t index) {
+    if (map_.kind != LayerKind::Tiles) {
+        const TiledObject& object = map_.objects[index];
+        log(fmt::format("Row {} from the top: {}", object.y.value_or(0) / map_.tileHeight, object.name));
+    }
     switch (map_.kind) {
     case LayerKind::Enemies: return createEnemyObject(*layer_.stage, map_, map_.objects[index]);
     case LayerKind::Planets: return createPlanet(map_.objects[index]);
@@ -132,6 +137,10 @@ ParallaxPlacement Translation::placementOf(const TiledObject& object, double nat
             .scale = object.number("scale").value_or(naturalScale) / naturalScale,
             .tint = object.text("tint").value_or("#ffffff"),
             .zOrder = object.number("zOrder").value_or(0)};
+}
+
+void Translation::log(std::string_view line) const {
+    logging_.logMessage(LOG_PRIORITY, "tiledTranslationUtils", line);
 }
 
 int Translation::centredLane(int column) const {

@@ -6,14 +6,15 @@
 #include "Platform/Base/fatalError.h"
 #include "Platform/engine.h"
 #include "Systems/powerUpSystem.h"
+#include "Utilities/logging.h"
 
 namespace kelbrin::vorthane {
 
 class Translation {
 public:
     // Throws MapFault if the map is not one for that layer.
-    Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem, const TiledMap& map,
-                TiledLayer layer);
+    Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem, const Logging& logging,
+                const TiledMap& map, TiledLayer layer);
 
     std::size_t itemCount() const { return map_.cells.size() + map_.objects.size(); }
     // An item that cannot be played is skipped, with a printed line.
@@ -27,12 +28,14 @@ private:
     std::shared_ptr<FormationObject> createPlanet(const TiledObject& object) const;
     std::shared_ptr<FormationObject> createPlanetAnimation(const TiledObject& object) const;
     ParallaxPlacement placementOf(const TiledObject& object, double naturalScale) const;
+    void log(std::string_view line) const;
     int centredLane(int column) const;
     double screenScale() const;
 
     Engine& engine_;
     SpriteUtils& spriteUtils_;
     const PowerUpSystem& powerUpSystem_;
+    const Logging& logging_;
     const TiledMap& map_;
     TiledLayer layer_;
     SharedImageSheet tileSheet_;
