@@ -6,6 +6,7 @@
 namespace kelbrin::vorthane::pilot {
 
 bool campaign(CommandLine& commandLine);
+bool monkey(CommandLine& commandLine);
 bool shots(CommandLine& commandLine);
 bool bench(CommandLine& commandLine);
 

@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command COMMANDS[] = {
     {"campaign", "", campaign},
+    {"monkey", " [--minutes M]", monkey},
     {"shots", " FOLDER", shots},
     {"bench", "", bench},
 };

@@ -1,4 +1,4 @@
-// The real game, just launched for the first time, on the windowless host and in a documents folder of its own.
+// The real game, just launched, on the windowless host.
 #pragma once
 
 #include "Platform/Desktop/windowlessHost.h"
@@ -8,13 +8,15 @@
 namespace kelbrin::vorthane::pilot {
 
 struct Session {
-    explicit Session(std::uint64_t seed, const BuildFlags& flags = {})
-        : host(describeApplication(), VORTHANE_BUILD_DIR, documentsFolder.path()), engine(host.host(), seed),
-          game(engine, flags) {
+    // A first start, in a documents folder of its own, unless it is given one that earlier sessions have used.
+    explicit Session(std::uint64_t seed, const BuildFlags& flags = {},
+                     std::shared_ptr<const TemporaryFolder> folder = std::make_shared<TemporaryFolder>())
+        : documentsFolder(std::move(folder)), host(describeApplication(), VORTHANE_BUILD_DIR, documentsFolder->path()),
+          engine(host.host(), seed), game(engine, flags) {
         game.prepareAndBootstrap();
     }
 
-    const TemporaryFolder documentsFolder;
+    const std::shared_ptr<const TemporaryFolder> documentsFolder;
     WindowlessHost host;
     Engine engine;
     Game game;

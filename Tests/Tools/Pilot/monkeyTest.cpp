@@ -1,0 +1,58 @@
+// The monkey's silence means something only if it speaks up about a game that has been tampered with.
+#include "Pilot/Monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+namespace kelbrin::vorthane::pilot {
+namespace {
+
+using testing::HasSubstr;
+
+struct Saboteur {
+    Engine& engine;
+    Owner owner{engine.owner};
+    std::deque<Owner> listeners;
+
+    Handle<Rectangle> leakObject() { return engine.display.offstage().addRectangle({0, 0, 1, 1}, BLACK); }
+    void leakTimer() { owner.after(24h); }
+
+    void atEveryStageStart(int times, Callback leak) {
+        owner.listen<StageDidStart>([=] {
+            for (int time = 0; time < times; ++time) {
+                leak();
+            }
+        });
+    }
+    void swallowTouches() {
+        engine.display.nativeLayer()
+            .addRectangle(engine.display.screen().visibleArea(), TRANSPARENT)
+            ->onTouch(owner, [](const TouchEvent&) { return true; });
+    }
+};
+
+TEST(Monkey, ReportsEachKindOfFailure) {
+    const std::pair<const char*, void (*)(Saboteur&)> cases[] = {
+        {"No touch leads on from the title page", [](Saboteur& it) { it.swallowTouches(); }},
+        {"timers have piled up", [](Saboteur& it) { it.owner.every(TICK, [&it] { it.leakTimer(); }); }},
+        {"display objects; they", [](Saboteur& it) { it.atEveryStageStart(50, [&it] { it.leakObject(); }); }},
+        {"timers; they", [](Saboteur& it) { it.atEveryStageStart(1, [&it] { it.leakTimer(); }); }},
+        {"listeners; they",
+         [](Saboteur& it) {
+             it.atEveryStageStart(1, [&it] { it.listeners.emplace_back(it.owner).listen<StageWin>([] {}); });
+         }},
+        {"bodies; they",
+         [](Saboteur& it) { it.atEveryStageStart(1, [&it] { it.engine.physics.addBody(it.leakObject(), {}); }); }},
+        {"crash", [](Saboteur& it) { it.owner.listen<StagePause>([] { throw std::runtime_error("crash"); }); }},
+    };
+    for (const auto& [failure, sabotage] : cases) {
+        Session session{1, {.ALL_STAGES_UNLOCKED = true}};
+        Saboteur saboteur{session.engine};
+        sabotage(saboteur);
+        Memory memory;
+        Monkey monkey{session, memory, 1};
+        EXPECT_THAT([&] { monkey.playFor(30min); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(failure)));
+    }
+}
+
+} // namespace
+} // namespace kelbrin::vorthane::pilot

@@ -1,0 +1,99 @@
+#include "Pilot/Monkey/watchdog.h"
+
+#include "Pilot/Monkey/screens.h"
+#include "Specifications/events.h"
+
+#include <fmt/core.h>
+
+namespace kelbrin::vorthane::pilot {
+namespace {
+
+constexpr Millis LONGEST_ON_A_SCREEN = 3min;
+constexpr Millis LONGEST_IN_PLAY = 15min;
+// For a trap that is made of several screens, such as a stage that can be paused but not ended.
+constexpr Millis LONGEST_WITHOUT_FRESH_START = 45min;
+
+struct Limit {
+    std::string_view what;
+    // At any moment.
+    std::size_t ceiling;
+    // By how much the count may grow from one start of a stage to a later one.
+    std::size_t slack;
+};
+
+// clang-format off
+constexpr Limit LIMITS[] = {
+    // what             ceiling  slack
+    {"display objects", 8000,    150},
+    {"timers",          300,     2},
+    {"listeners",       300,     2},
+    {"bodies",          200,     0},
+};
+// clang-format on
+
+std::size_t objectsIn(const DisplayObject& object) {
+    std::size_t count = 1;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            count += objectsIn(*child);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+Watchdog::Watchdog(const Game& game) : game_(game), engine_(game.engine), owner_(game.engine.owner) {
+    owner_.listen<StageDidStart>([this] {
+        lastFreshStart_ = engine_.clock.now();
+        checkLeftovers();
+    });
+}
+
+void Watchdog::check(std::string_view screen) {
+    if (std::exchange(screen_, screen) != screen) {
+        screenSince_ = engine_.clock.now();
+    }
+    checkProgress();
+    checkCeilings();
+}
+
+Watchdog::Counts Watchdog::count() const {
+    return {engine_.display.objectCount(), engine_.scheduler.pendingCount(), engine_.events.listenerCount(),
+            engine_.physics.bodyCount()};
+}
+
+void Watchdog::checkProgress() const {
+    const Millis now = engine_.clock.now();
+    if (now - screenSince_ > (screen_ == screens::PLAY ? LONGEST_IN_PLAY : LONGEST_ON_A_SCREEN) ||
+        now - lastFreshStart_ > LONGEST_WITHOUT_FRESH_START) {
+        throw std::runtime_error(fmt::format("No touch leads on from the {} screen.", screen_));
+    }
+}
+
+void Watchdog::checkCeilings() const {
+    const Counts counts = count();
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        if (counts[kind] > LIMITS[kind].ceiling) {
+            throw std::runtime_error(fmt::format("{} {} have piled up.", counts[kind], LIMITS[kind].what));
+        }
+    }
+}
+
+// Whatever was played in between, a stage should start with what it had the first time.
+void Watchdog::checkLeftovers() {
+    const std::string stage = engine_.scenes.currentName().value_or("");
+    Counts counts = count();
+    // The menus' backdrop stops wherever it has scrolled to, so only the ceiling speaks for it.
+    counts.front() -= objectsIn(*game_.layers.backgroundLayer);
+    const Counts& first =
+        countsAtFirstStart_.try_emplace({stage, game_.core.globals.PROFILE_ID_LAYERS}, counts).first->second;
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        if (counts[kind] > first[kind] + LIMITS[kind].slack) {
+            throw std::runtime_error(fmt::format("{} first started with {} {}; they have piled up to {}.", stage,
+                                                 first[kind], LIMITS[kind].what, counts[kind]));
+        }
+    }
+}
+
+} // namespace kelbrin::vorthane::pilot
