@@ -43,6 +43,7 @@ public:
     StageDeadWorker stageDeadWorker;
     StageSceneComposer stageSceneComposer;
     DisplayDirector displayDirector;
+    // It and the director refer to each other; neither uses the other before the bootstrap.
     MenuSceneComposer menuSceneComposer;
     StartUp startUp;
 

@@ -29,16 +29,28 @@ inline constexpr CollisionTag COLLISION_TAG_TOP_BOUNDARY = CollisionTag::topBoun
 inline constexpr CollisionTag COLLISION_TAG_ENEMY_MISSILE = CollisionTag::enemyMissile;
 
 // clang-format off
-//                                                                    is   meets
-inline constexpr CollisionFilter COLLISION_FILTER_FLEET_GUN        = {1,   32 | 64 | 256};
-inline constexpr CollisionFilter COLLISION_FILTER_FLEET_BULLET     = {2,   8 | 16 | 64 | 128 | 256};
-inline constexpr CollisionFilter COLLISION_FILTER_FLEET_SHIELD     = {4,   32 | 64};
-inline constexpr CollisionFilter COLLISION_FILTER_ENEMY            = {8,   2};
-inline constexpr CollisionFilter COLLISION_FILTER_BOSS             = {16,  2};
-inline constexpr CollisionFilter COLLISION_FILTER_ENEMY_PROJECTILE = {32,  1 | 4};
-inline constexpr CollisionFilter COLLISION_FILTER_POD              = {64,  1 | 2 | 4};
-inline constexpr CollisionFilter COLLISION_FILTER_TOP_BOUNDARY     = {128, 2};
-inline constexpr CollisionFilter COLLISION_FILTER_ENEMY_MISSILE    = {256, 1 | 2};
+inline constexpr std::uint16_t GUN_BIT        = 1 << 0;
+inline constexpr std::uint16_t BULLET_BIT     = 1 << 1;
+inline constexpr std::uint16_t SHIELD_BIT     = 1 << 2;
+inline constexpr std::uint16_t ENEMY_BIT      = 1 << 3;
+inline constexpr std::uint16_t BOSS_BIT       = 1 << 4;
+inline constexpr std::uint16_t PROJECTILE_BIT = 1 << 5;
+inline constexpr std::uint16_t POD_BIT        = 1 << 6;
+inline constexpr std::uint16_t TOP_BIT        = 1 << 7;
+inline constexpr std::uint16_t MISSILE_BIT    = 1 << 8;
+
+//                                                                    is              meets
+inline constexpr CollisionFilter COLLISION_FILTER_FLEET_GUN        = {GUN_BIT,        PROJECTILE_BIT | POD_BIT |
+                                                                                      MISSILE_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_FLEET_BULLET     = {BULLET_BIT,     ENEMY_BIT | BOSS_BIT | POD_BIT |
+                                                                                      TOP_BIT | MISSILE_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_FLEET_SHIELD     = {SHIELD_BIT,     PROJECTILE_BIT | POD_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_ENEMY            = {ENEMY_BIT,      BULLET_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_BOSS             = {BOSS_BIT,       BULLET_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_ENEMY_PROJECTILE = {PROJECTILE_BIT, GUN_BIT | SHIELD_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_POD              = {POD_BIT,        GUN_BIT | BULLET_BIT | SHIELD_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_TOP_BOUNDARY     = {TOP_BIT,        BULLET_BIT};
+inline constexpr CollisionFilter COLLISION_FILTER_ENEMY_MISSILE    = {MISSILE_BIT,    GUN_BIT | BULLET_BIT};
 // clang-format on
 
 } // namespace kelbrin::vorthane

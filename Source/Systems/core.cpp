@@ -1,6 +1,6 @@
 #include "Systems/core.h"
 
-#include "Systems/startUp.h"
+#include "Systems/globalsSetUp.h"
 #include "Utilities/runningPlatform.h"
 
 namespace kelbrin::vorthane {

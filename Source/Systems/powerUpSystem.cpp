@@ -78,6 +78,7 @@ double PowerUpSystem::moveTowards(double bound, double amount, double rate) {
 }
 
 void PowerUpSystem::followBalance() {
+    // Without its sign, as a balance a hair below 0 rounds to -0.
     if (const double whole = std::abs(std::round(balance_)); std::abs(balance_ - whole) <= SNAPPING_DISTANCE) {
         balance_ = whole;
     }

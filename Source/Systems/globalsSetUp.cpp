@@ -1,4 +1,4 @@
-#include "Systems/startUp.h"
+#include "Systems/globalsSetUp.h"
 
 #include "Utilities/iOSinfo.h"
 #include "Utilities/runningPlatform.h"

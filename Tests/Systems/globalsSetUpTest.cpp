@@ -1,4 +1,4 @@
-#include "Systems/startUp.h"
+#include "Systems/globalsSetUp.h"
 #include "Support/testCore.h"
 
 #include <gmock/gmock.h>
@@ -6,7 +6,7 @@
 namespace kelbrin::vorthane {
 namespace {
 
-TEST(StartUp, TheDefaultGraphicsProfileFollowsTheDevice) {
+TEST(GlobalsSetUp, TheDefaultGraphicsProfileFollowsTheDevice) {
     const std::pair<Device, int> cases[] = {
         {{.platformName = "Android", .densityClass = "mdpi"}, 2},
         {{.platformName = "Android", .densityClass = "xhdpi"}, 3},
@@ -21,7 +21,7 @@ TEST(StartUp, TheDefaultGraphicsProfileFollowsTheDevice) {
     }
 }
 
-TEST(StartUp, AUsableStoredProfileOverridesTheDefaultAndTheResultIsStored) {
+TEST(GlobalsSetUp, AUsableStoredProfileOverridesTheDefaultAndTheResultIsStored) {
     for (const auto& [stored, inForce] : {std::pair{1, 1}, {9, 3}}) {
         TestCore game;
         game.core.generalDataStore.setGraphicsSetting(stored);
@@ -33,7 +33,7 @@ TEST(StartUp, AUsableStoredProfileOverridesTheDefaultAndTheResultIsStored) {
     }
 }
 
-TEST(StartUp, TheOriginMovesDownALittleOnATallScreen) {
+TEST(GlobalsSetUp, TheOriginMovesDownALittleOnATallScreen) {
     for (const auto& [height, yOrigin] : {std::pair{480.0, 0.0}, {490, 5}, {505, 12.5}, {568, 12.5}}) {
         TestCore game{{.screen = {320, 480, 320, height}}};
         EXPECT_EQ(game.core.globals.Y_ORIGIN, yOrigin);
