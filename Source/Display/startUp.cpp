@@ -16,12 +16,15 @@ constexpr Millis SPLASH_TIME = 150ms;
 constexpr int OPENINGS_BETWEEN_RATE_PROMPTS = 7;
 
 // The first is where play begins.
-std::vector<StageKey> stagesOpenFromTheStart() {
-    return {
-        {"EASY", "LEVEL 01", "TRAINING"},   {"EASY", "LEVEL 01", "STAGE 01"},    {"NORMAL", "LEVEL 01", "TRAINING"},
-        {"NORMAL", "LEVEL 01", "STAGE 01"}, {"EXTREME", "LEVEL 01", "STAGE 01"},
-    };
-}
+// clang-format off
+const StageKey STAGES_OPEN_FROM_THE_START[] = {
+    {"EASY",    "LEVEL 01", "TRAINING"},
+    {"EASY",    "LEVEL 01", "STAGE 01"},
+    {"NORMAL",  "LEVEL 01", "TRAINING"},
+    {"NORMAL",  "LEVEL 01", "STAGE 01"},
+    {"EXTREME", "LEVEL 01", "STAGE 01"},
+};
+// clang-format on
 
 } // namespace
 
@@ -56,6 +59,7 @@ void StartUp::finish() {
     context_.engine.physics.start();
     context_.engine.display.touches().enableMultitouch();
     context_.highScoreSystem.prepare();
+    unlockFirstStages();
     countOpening();
     startServices();
 
@@ -72,17 +76,22 @@ void StartUp::finish() {
     owner_.send(AppLoadingComplete{});
 }
 
+// At every opening, not only the first: a damaged record of the unlocked stages would shut whole modes.
+void StartUp::unlockFirstStages() {
+    for (const StageKey& stage : STAGES_OPEN_FROM_THE_START) {
+        if (!context_.generalDataStore.isStageUnlocked(stage)) {
+            context_.generalDataStore.unlockStage(stage);
+        }
+    }
+}
+
 void StartUp::countOpening() {
     GeneralDataStore& store = context_.generalDataStore;
     // The grants before the count: were the game killed in between, the other order would withhold them for ever.
     if (store.getNumberOfTimesAppOpened() == 0) {
-        const std::vector<StageKey> stages = stagesOpenFromTheStart();
-        for (const StageKey& stage : stages) {
-            store.unlockStage(stage);
-        }
         // A damaged count must not cost a player the place they had reached.
         if (!store.getNamesOfComponentsOfStageToContinue()) {
-            store.setStageToContinue(stages.front());
+            store.setStageToContinue(STAGES_OPEN_FROM_THE_START[0]);
         }
         store.addCredits(NUMBER_OF_ONCE_OFF_FREE_CREDITS);
     }

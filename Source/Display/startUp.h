@@ -41,6 +41,7 @@ private:
     Task run();
     Task showSplash(const char* image, void (DisplayCache::*warmUp)(Group&));
     void finish();
+    void unlockFirstStages();
     void countOpening();
     void startServices();
     void askForRatingIfDue();

@@ -18,16 +18,20 @@ Json StoredFile::read() {
     }
 
     Json content = decodeJson(file.content);
-    if (content.is_discarded()) {
+    const bool wasUndecodable = content.is_discarded();
+    if (wasUndecodable) {
         content = decodeJson(withoutUndecodableValues(file.content));
+    }
+    if (!content.is_object()) {
+        // Some encoders write an empty object as an empty list.
+        isBeyondRepair_ = !(content.is_array() && content.empty());
+        return Json::object();
+    }
+    const bool wasOversized = file.content.size() > LARGEST_VALUE_KEPT && removeOversizedValues(content);
+    if (wasUndecodable || wasOversized) {
         textBeforeRepair_ = std::move(file.content);
     }
-    if (content.is_object()) {
-        return content;
-    }
-    // Some encoders write an empty object as an empty list.
-    isBeyondRepair_ = !(content.is_array() && content.empty());
-    return Json::object();
+    return content;
 }
 
 bool StoredFile::write(const Json& content) {
@@ -54,16 +58,15 @@ void StoredFile::remove() {
 }
 
 bool StoredFile::putDamageAside() {
+    if (!isBeyondRepair_ && !textBeforeRepair_) {
+        return true;
+    }
     const std::string asideName = name_ + ".corrupt";
-    if (isBeyondRepair_) {
-        if (!documents_.rename(name_, asideName)) {
-            return false;
-        }
-    } else if (textBeforeRepair_) {
-        // Copied, not moved: the rest of it is still in force, and must be there if the game is killed now.
-        if (!documents_.write(asideName, *textBeforeRepair_)) {
-            return false;
-        }
+    // What was put aside earlier must not stand in the way, as a file does to a folder of the same name.
+    documents_.remove(asideName);
+    // A repaired file is copied, not moved: the rest of it is still in force, and must be there if the game is killed.
+    if (!(isBeyondRepair_ ? documents_.rename(name_, asideName) : documents_.write(asideName, *textBeforeRepair_))) {
+        return false;
     }
     isBeyondRepair_ = false;
     textBeforeRepair_.reset();

@@ -17,7 +17,7 @@ public:
 
     const std::string& name() const { return name_; }
 
-    // Empty if the file is missing or beyond repair. A single value that cannot be decoded reads as null.
+    // Empty if the file is missing or beyond repair. A single value that is undecodable or absurdly large is lost.
     nlohmann::json read();
 
     // A failed write leaves the old file whole.

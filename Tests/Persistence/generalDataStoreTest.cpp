@@ -135,6 +135,24 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
     }
 }
 
+TEST_F(GeneralDataStoreTest, AnAbsurdlyLargeValueIsPutAsideAndLeavesTheRestInForce) {
+    const std::string text = R"({"creditsAvailable": 7, "lastInitials": ")" + std::string(5'000'000, 'A') + R"("})";
+    plant(FILE_NAME, text);
+    store.addCredits();
+
+    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":8})");
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
+}
+
+TEST_F(GeneralDataStoreTest, EarlierDamageDoesNotKeepAFolderFromBeingPutAside) {
+    plant(ASIDE_NAME, "earlier damage");
+    remove(pathOf(FILE_NAME));
+    create_directory(pathOf(FILE_NAME));
+
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_TRUE(is_directory(pathOf(ASIDE_NAME)));
+}
+
 TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalAndLeavesTheOldFileWhole) {
     const auto failsToWrite = ThrowsMessage<FatalError>(StrEq("File creation failed."));
     store.addCredits(3);

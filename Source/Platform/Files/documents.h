@@ -11,7 +11,7 @@ namespace kelbrin {
 class Documents {
 public:
     // Larger files count as unreadable.
-    static constexpr std::size_t MAXIMUM_FILE_SIZE = 4 << 20;
+    static constexpr std::size_t MAXIMUM_FILE_SIZE = 32 << 20;
 
     enum class Status { Read, Missing, Unreadable };
 
