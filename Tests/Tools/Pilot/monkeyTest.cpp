@@ -16,13 +16,7 @@ struct Saboteur {
     Handle<Rectangle> leakObject() { return engine.display.offstage().addRectangle({0, 0, 1, 1}, BLACK); }
     void leakTimer() { owner.after(24h); }
 
-    void atEveryStageStart(int times, Callback leak) {
-        owner.listen<StageDidStart>([=] {
-            for (int time = 0; time < times; ++time) {
-                leak();
-            }
-        });
-    }
+    void atEveryStageStart(Callback leak) { owner.listen<StageDidStart>(std::move(leak)); }
     void swallowTouches() {
         engine.display.nativeLayer()
             .addRectangle(engine.display.screen().visibleArea(), TRANSPARENT)
@@ -34,14 +28,14 @@ TEST(Monkey, ReportsEachKindOfFailure) {
     const std::pair<const char*, void (*)(Saboteur&)> cases[] = {
         {"No touch leads on from the title page", [](Saboteur& it) { it.swallowTouches(); }},
         {"timers have piled up", [](Saboteur& it) { it.owner.every(TICK, [&it] { it.leakTimer(); }); }},
-        {"display objects; they", [](Saboteur& it) { it.atEveryStageStart(50, [&it] { it.leakObject(); }); }},
-        {"timers; they", [](Saboteur& it) { it.atEveryStageStart(1, [&it] { it.leakTimer(); }); }},
+        {"display objects; they", [](Saboteur& it) { it.atEveryStageStart([&it] { it.leakObject(); }); }},
+        {"timers; they", [](Saboteur& it) { it.atEveryStageStart([&it] { it.leakTimer(); }); }},
         {"listeners; they",
          [](Saboteur& it) {
-             it.atEveryStageStart(1, [&it] { it.listeners.emplace_back(it.owner).listen<StageWin>([] {}); });
+             it.atEveryStageStart([&it] { it.listeners.emplace_back(it.owner).listen<StageWin>([] {}); });
          }},
         {"bodies; they",
-         [](Saboteur& it) { it.atEveryStageStart(1, [&it] { it.engine.physics.addBody(it.leakObject(), {}); }); }},
+         [](Saboteur& it) { it.atEveryStageStart([&it] { it.engine.physics.addBody(it.leakObject(), {}); }); }},
         {"crash", [](Saboteur& it) { it.owner.listen<StagePause>([] { throw std::runtime_error("crash"); }); }},
     };
     for (const auto& [failure, sabotage] : cases) {

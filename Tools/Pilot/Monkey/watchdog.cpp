@@ -24,7 +24,7 @@ struct Limit {
 // clang-format off
 constexpr Limit LIMITS[] = {
     // what             ceiling  slack
-    {"display objects", 8000,    150},
+    {"display objects", 8000,    2},
     {"timers",          300,     2},
     {"listeners",       300,     2},
     {"bodies",          200,     0},
@@ -44,9 +44,13 @@ std::size_t objectsIn(const DisplayObject& object) {
 } // namespace
 
 Watchdog::Watchdog(const Game& game) : game_(game), engine_(game.engine), owner_(game.engine.owner) {
+    owner_.listen<StageWin>([this] { isAfterWin_ = true; });
     owner_.listen<StageDidStart>([this] {
         lastFreshStart_ = engine_.clock.now();
-        checkLeftovers();
+        // A stage's scenery grows as it scrolls, and behind a win's summary it has done so for any length of time.
+        if (!std::exchange(isAfterWin_, false)) {
+            checkLeftovers();
+        }
     });
 }
 

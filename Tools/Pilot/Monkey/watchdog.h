@@ -30,6 +30,7 @@ private:
     std::string_view screen_;
     Millis screenSince_{};
     Millis lastFreshStart_{};
+    bool isAfterWin_ = false;
     // By stage and graphics profile.
     std::map<std::pair<std::string, int>, Counts> countsAtFirstStart_;
     Owner owner_;
