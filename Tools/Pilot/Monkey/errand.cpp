@@ -6,6 +6,7 @@
 namespace kelbrin::vorthane::pilot {
 namespace {
 
+constexpr bool MUST_BE_WON = true;
 constexpr double SHARE_OF_BOSSES = 0.3;
 constexpr Temper TEMPERS[] = {Temper::Win, Temper::Win, Temper::Flail, Temper::Flail, Temper::Idle};
 
@@ -13,10 +14,10 @@ constexpr Temper TEMPERS[] = {Temper::Win, Temper::Win, Temper::Flail, Temper::F
 
 Errand Errand::number(std::size_t number, const GameStructure& structure, Random& random) {
     const Errand tour[] = {
-        {{"EASY", "LEVEL 03", "BOSS"}, PROFILE_HIGH, Temper::Win},
+        {{"EASY", "LEVEL 03", "BOSS"}, PROFILE_HIGH, Temper::Win, MUST_BE_WON},
         {{"EXTREME", "LEVEL 02", "BOSS"}, PROFILE_LOW, Temper::Flail},
-        {{"EASY", "LEVEL 01", "BOSS"}, PROFILE_MEDIUM, Temper::Win},
-        {{"EASY", "LEVEL 02", "BOSS"}, PROFILE_HIGH, Temper::Win},
+        {{"EASY", "LEVEL 01", "BOSS"}, PROFILE_MEDIUM, Temper::Win, MUST_BE_WON},
+        {{"EASY", "LEVEL 02", "BOSS"}, PROFILE_HIGH, Temper::Win, MUST_BE_WON},
     };
     if (number < std::size(tour)) {
         return tour[number];

@@ -12,6 +12,8 @@ struct Errand {
     StageKey stage;
     int profile = 0;
     Temper temper = Temper::Flail;
+    // Such an errand is not given up after a death.
+    bool mustBeWon = false;
 
     // The first few, counted from 0, lead to every boss, every profile and a mode's end; chance picks the rest.
     static Errand number(std::size_t number, const GameStructure& structure, Random& random);

@@ -88,8 +88,8 @@ void Monkey::note(const Look& look) {
     }
     const bool hasWon = look.screen == screens::STAGE_CLEAR && isAtErrandsStage();
     // One that is out to win often tries again.
-    const bool givesUp =
-        look.screen == screens::DEATH && errand_ && (errand_->temper != Temper::Win || chance(GIVING_UP_WHEN_DEAD));
+    const bool givesUp = look.screen == screens::DEATH && errand_ && !errand_->mustBeWon &&
+                         (errand_->temper != Temper::Win || chance(GIVING_UP_WHEN_DEAD));
     if (hasWon || givesUp) {
         errand_.reset();
         ++memory_.errandsDone;

@@ -13,8 +13,8 @@ constexpr std::uint64_t DEFAULT_MINUTES = 60;
 constexpr Millis TIME_TO_SEE_EVERYTHING = 120min;
 
 // Short launches quit at odd moments and bring on the request for a rating. Long ones give things time to pile up.
-constexpr int LAUNCHES_TO_A_LONG_ONE = 8;
-constexpr Millis LONGEST_SHORT_LAUNCH = 30s;
+constexpr int LAUNCHES_TO_A_LONG_ONE = 16;
+constexpr Millis LONGEST_SHORT_LAUNCH = 20s;
 constexpr Millis LONG_LAUNCH = 120min;
 
 std::vector<std::string> unseenBy(const Memory& memory) {
