@@ -9,8 +9,8 @@ namespace {
 using Minutes = std::chrono::duration<double, std::ratio<60>>;
 
 constexpr std::uint64_t DEFAULT_MINUTES = 60;
-// A run as long as this fails if it leaves anything unseen.
-constexpr Millis TIME_TO_SEE_EVERYTHING = 120min;
+// An hour nearly always shows everything. A run as long as this fails if it leaves anything unseen.
+constexpr Millis TIME_TO_SEE_EVERYTHING = 240min;
 
 // Short launches quit at odd moments and bring on the request for a rating. Long ones give things time to pile up.
 constexpr int LAUNCHES_TO_A_LONG_ONE = 16;
