@@ -39,11 +39,11 @@ TEST(Monkey, ReportsEachKindOfFailure) {
         {"crash", [](Saboteur& it) { it.owner.listen<StagePause>([] { throw std::runtime_error("crash"); }); }},
     };
     for (const auto& [failure, sabotage] : cases) {
-        Session session{1, {.ALL_STAGES_UNLOCKED = true}};
-        Saboteur saboteur{session.engine};
+        Cockpit cockpit{1, {.ALL_STAGES_UNLOCKED = true}};
+        Saboteur saboteur{cockpit.engine};
         sabotage(saboteur);
         Memory memory;
-        Monkey monkey{session, memory, 1};
+        Monkey monkey{cockpit, memory, 1};
         EXPECT_THAT([&] { monkey.playFor(30min); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(failure)));
     }
 }

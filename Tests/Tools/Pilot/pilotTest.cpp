@@ -1,8 +1,8 @@
 // The campaign proves something only if the pilot keeps to a player's limits and its verdict can go against the game.
 #include "Pilot/Campaign/verdict.h"
 #include "Pilot/Fight/fighter.h"
+#include "Pilot/cockpit.h"
 #include "Pilot/navigator.h"
-#include "Pilot/session.h"
 #include "Support/onScreen.h"
 
 #include <gmock/gmock.h>
@@ -14,13 +14,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Pilot, NeedsAFifthOfASecondToAnswerAThreat) {
-    Session session{1};
+    Cockpit cockpit{1};
     std::optional<std::int64_t> firstTouch;
-    Player player{session.engine, 1, [&] {
+    Player player{cockpit.engine, 1, [&] {
                       if (!firstTouch && (player.fingers.isDown(0) || player.fingers.isDown(1))) {
                           firstTouch = player.now();
                       }
-                      session.engine.tick();
+                      cockpit.engine.tick();
                   }};
     Navigator navigator{player};
     Fighter fighter{player};
@@ -34,7 +34,7 @@ TEST(Pilot, NeedsAFifthOfASecondToAnswerAThreat) {
     // Only a picture of a rammer, so the pilot cannot have learnt of it in any other way.
     Group& mainLayer = *findNamed(player.display(), "gun3")->parent()->parent();
     const auto rammer =
-        session.game.core.spriteUtils.createAnimatedSpriteObject(mainLayer, {Sheet::Enemies, {"a_01_ramming"}});
+        cockpit.game.core.spriteUtils.createAnimatedSpriteObject(mainLayer, {Sheet::Enemies, {"a_01_ramming"}});
     rammer->moveTo({0, 300});
     const std::int64_t appeared = player.now();
     fighter.fight(1s);

@@ -2,10 +2,10 @@
 #include "Pilot/Campaign/journal.h"
 #include "Pilot/Campaign/verdict.h"
 #include "Pilot/Fight/fighter.h"
+#include "Pilot/cockpit.h"
 #include "Pilot/commands.h"
 #include "Pilot/navigator.h"
 #include "Pilot/report.h"
-#include "Pilot/session.h"
 
 namespace kelbrin::vorthane::pilot {
 namespace {
@@ -17,7 +17,7 @@ constexpr int MOST_RETRIES = 5;
 
 class Campaign {
 public:
-    explicit Campaign(std::uint64_t seed) : session_(seed), journal_(session_.engine), player_(session_.engine, seed) {}
+    explicit Campaign(std::uint64_t seed) : cockpit_(seed), journal_(cockpit_.engine), player_(cockpit_.engine, seed) {}
 
     // Stops at a stage that cannot be won.
     void play() {
@@ -35,11 +35,11 @@ public:
     }
 
     const std::vector<StageResult>& results() const { return results_; }
-    double gameSeconds() const { return Seconds{session_.engine.clock.now()}.count(); }
+    double gameSeconds() const { return Seconds{cockpit_.engine.clock.now()}.count(); }
     std::string digest() const { return journal_.digest(); }
 
 private:
-    const GameStructure& structure() const { return session_.game.core.gameStructure; }
+    const GameStructure& structure() const { return cockpit_.game.core.gameStructure; }
 
     bool playAndReport(const StageKey& stage) {
         const double start = gameSeconds();
@@ -50,7 +50,7 @@ private:
         if (result.won) {
             navigator_.passWinSequence();
         }
-        result.stars = session_.game.core.generalDataStore.getStarScoreForStage(stage);
+        result.stars = cockpit_.game.core.generalDataStore.getStarScoreForStage(stage);
         result.powerLost = journal_.takePowerLost();
         print({{"stage", stage.text()},
                {"won", result.won},
@@ -64,7 +64,7 @@ private:
 
     bool survives(const StageKey& stage) {
         fighter_.waitForGuns(stage.modeName);
-        if (session_.engine.scenes.currentName() != stage.text()) {
+        if (cockpit_.engine.scenes.currentName() != stage.text()) {
             throw std::runtime_error("The game did not lead to " + stage.text() + ".");
         }
         if (!fighter_.fight(LONGEST_FIGHT)) {
@@ -88,7 +88,7 @@ private:
         return false;
     }
 
-    Session session_;
+    Cockpit cockpit_;
     Journal journal_;
     Player player_;
     Navigator navigator_{player_};

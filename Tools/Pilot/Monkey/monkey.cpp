@@ -31,9 +31,9 @@ void Monkey::countEvery(int& count) {
     owner_.listen<Event>([&count] { ++count; });
 }
 
-Monkey::Monkey(Session& session, Memory& memory, std::uint64_t seed)
-    : engine_(session.engine), core_(session.game.core), memory_(memory), player_(engine_, seed, [this] { tick(); }),
-      watchdog_(session.game), roamingTurnsLeft_(ROAMING_TURNS) {
+Monkey::Monkey(Cockpit& cockpit, Memory& memory, std::uint64_t seed)
+    : engine_(cockpit.engine), core_(cockpit.game.core), memory_(memory), player_(engine_, seed, [this] { tick(); }),
+      watchdog_(cockpit.game), roamingTurnsLeft_(ROAMING_TURNS) {
     countEvery<StageDidStart>(memory_.stagesStarted);
     countEvery<StageWin>(memory_.wins);
     countEvery<StageProvisionallyLoseEnded>(memory_.deaths);

@@ -7,7 +7,7 @@
 #include "Pilot/Monkey/paws.h"
 #include "Pilot/Monkey/screens.h"
 #include "Pilot/Monkey/watchdog.h"
-#include "Pilot/session.h"
+#include "Pilot/cockpit.h"
 
 #include <map>
 #include <set>
@@ -32,7 +32,7 @@ struct Memory {
 
 class Monkey {
 public:
-    Monkey(Session& session, Memory& memory, std::uint64_t seed);
+    Monkey(Cockpit& cockpit, Memory& memory, std::uint64_t seed);
 
     // Throws whatever the game or the Watchdog throws.
     void playFor(Millis time);

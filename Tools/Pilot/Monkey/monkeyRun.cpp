@@ -43,9 +43,9 @@ bool monkey(CommandLine& commandLine) {
         const Millis time = std::min(isLong ? LONG_LAUNCH : random.fraction() * LONGEST_SHORT_LAUNCH, length - played);
         print({{"launch", launch}, {"atMinute", toHundredths(Minutes{played}.count())}});
         // The errands lead to stages that it would take hours to unlock.
-        Session session{anySeed(), {.ALL_STAGES_UNLOCKED = isLong}, documentsFolder};
-        Monkey{session, memory, anySeed()}.playFor(time);
-        played += session.engine.clock.now();
+        Cockpit cockpit{anySeed(), {.ALL_STAGES_UNLOCKED = isLong}, documentsFolder};
+        Monkey{cockpit, memory, anySeed()}.playFor(time);
+        played += cockpit.engine.clock.now();
     }
 
     const std::vector<std::string> unseen = unseenBy(memory);

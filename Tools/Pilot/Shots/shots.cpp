@@ -179,7 +179,7 @@ void modeEnd(Studio& studio) {
 // No other screen leads to these two, so they alone are called up by an event.
 void shop(Studio& studio) {
     const auto show = [&](const char* screen, SceneParameters parameters) {
-        studio.session.engine.events.send(MenuShow{screen, screen, std::move(parameters)});
+        studio.cockpit.engine.events.send(MenuShow{screen, screen, std::move(parameters)});
     };
     show(menuPaths::SHOP_MENU, {});
     studio.pictureOf("shop-alert", "OK");

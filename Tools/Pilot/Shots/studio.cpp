@@ -27,12 +27,12 @@ std::size_t bustle(const Display& display) {
 } // namespace
 
 Studio::Studio(std::filesystem::path folder, std::uint64_t seed)
-    : session(seed, {.ALL_STAGES_UNLOCKED = true}), player(session.engine, seed), folder_(std::move(folder)) {
+    : cockpit(seed, {.ALL_STAGES_UNLOCKED = true}), player(cockpit.engine, seed), folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
 }
 
 void Studio::picture(std::string_view name) {
-    session.host.savePng(player.display(), nextFile(name));
+    cockpit.host.savePng(player.display(), nextFile(name));
 }
 
 void Studio::pictureOf(std::string_view name, std::string_view text, Millis delay) {
@@ -67,7 +67,7 @@ void Studio::pictureBusiestMoment(std::string_view name) {
         const std::size_t count = bustle(player.display());
         if (count > most) {
             most = count;
-            session.host.savePng(player.display(), file);
+            cockpit.host.savePng(player.display(), file);
         }
     }
 }

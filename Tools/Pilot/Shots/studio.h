@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Pilot/Fight/fighter.h"
+#include "Pilot/cockpit.h"
 #include "Pilot/navigator.h"
-#include "Pilot/session.h"
 
 namespace kelbrin::vorthane::pilot {
 
@@ -27,7 +27,7 @@ public:
     std::size_t countSprites(std::string_view animationPrefix) const;
     int picturesTaken() const { return picturesTaken_; }
 
-    Session session;
+    Cockpit cockpit;
     Player player;
     Navigator navigator{player};
     Fighter fighter{player};

@@ -7,9 +7,9 @@
 
 namespace kelbrin::vorthane::pilot {
 
-struct Session {
-    // A first start, in a documents folder of its own, unless it is given one that earlier sessions have used.
-    explicit Session(std::uint64_t seed, const BuildFlags& flags = {},
+struct Cockpit {
+    // A first start, in a documents folder of its own, unless it is given one that earlier cockpits have used.
+    explicit Cockpit(std::uint64_t seed, const BuildFlags& flags = {},
                      std::shared_ptr<const TemporaryFolder> folder = std::make_shared<TemporaryFolder>())
         : documentsFolder(std::move(folder)), host(describeApplication(), VORTHANE_BUILD_DIR, documentsFolder->path()),
           engine(host.host(), seed), game(engine, flags) {
