@@ -37,3 +37,10 @@ function(vorthane_sources variable)
     endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
+
+# Parsing these takes longer than compiling most of our files. Further headers may be named after the target.
+function(vorthane_precompile_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+        <optional> <random> <ranges> <string> <unordered_map> <vector> <fmt/format.h> ${ARGN})
+endfunction()

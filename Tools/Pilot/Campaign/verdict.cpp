@@ -21,9 +21,9 @@ std::vector<ModeResult> resultsByMode(const std::vector<StageResult>& results) {
 
 std::vector<std::string> findFaults(const std::vector<StageResult>& results) {
     std::vector<std::string> faults;
-    const auto expect = [&](bool holds, std::string fault) {
+    const auto expect = [&](bool holds, std::string_view fault) {
         if (!holds) {
-            faults.push_back(std::move(fault));
+            faults.emplace_back(fault);
         }
     };
 
