@@ -8,7 +8,7 @@
 namespace kelbrin::vorthane::pilot {
 
 struct Cockpit {
-    // A first start, in a documents folder of its own, unless it is given one that earlier cockpits have used.
+    // A first start, in a documents folder of its own, unless it is given one that earlier launches have used.
     explicit Cockpit(std::uint64_t seed, const BuildFlags& flags = {},
                      std::shared_ptr<const TemporaryFolder> folder = std::make_shared<TemporaryFolder>())
         : documentsFolder(std::move(folder)), host(describeApplication(), VORTHANE_BUILD_DIR, documentsFolder->path()),
