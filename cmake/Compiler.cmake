@@ -28,13 +28,13 @@ if(VORTHANE_SANITIZE)
     target_link_options(sanitizers INTERFACE ${SANITIZER_FLAGS})
 endif()
 
-# Sets `variable` to the .cpp files in and below the given folders.
+# Sets `variable` to the .h and .cpp files in and below the given folders.
 function(vorthane_sources variable)
-    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     set(sources)
-    if(patterns)
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    endif()
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

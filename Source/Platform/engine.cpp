@@ -41,7 +41,7 @@ void Engine::resume() {
 }
 
 void Engine::shutDown() {
-    // Owners first, so that nothing answers what the scenes send as they go.
+    // Owners first, so that no more of the application runs: an error may have left a scene half built.
     owner.end();
     scenes.removeAll();
     display.root().removeChildren();

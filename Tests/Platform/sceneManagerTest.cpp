@@ -126,5 +126,21 @@ TEST_F(Scenes, AnExitThatGoesElsewhereHasTheLastWord) {
     EXPECT_EQ(onScreen(), std::vector<std::string>{"C"});
 }
 
+TEST_F(Scenes, AnOverlayThatTheLastOnesExitRemovesIsNotShown) {
+    scenes.showOverlay("A");
+    script["A.exit"] = [&] { scenes.remove("B"); };
+    scenes.showOverlay("B");
+    EXPECT_EQ(scenes.overlayName(), std::nullopt);
+    EXPECT_EQ(onScreen(), std::vector<std::string>{});
+}
+
+TEST_F(Scenes, ShuttingDownRunsNothingMoreOfASceneThatAnErrorLeftHalfBuilt) {
+    script["A.will"] = [] { throw std::runtime_error("A file is damaged."); };
+    EXPECT_THROW(scenes.goTo("A"), std::runtime_error);
+    rig.engine.shutDown();
+    EXPECT_EQ(takeLog(), "A.create A.will ");
+    EXPECT_FALSE(scenes.holds("A"));
+}
+
 } // namespace
 } // namespace kelbrin

@@ -194,6 +194,23 @@ TEST_F(Time, AnEndedOwnerTakesItsDisplayObjectsAlongAndAcceptsNothingMore) {
     EXPECT_EQ(engine.scheduler.pendingCount() + engine.events.listenerCount(), 0u);
 }
 
+TEST_F(Time, ATaskMayHoldTheLastReferenceToAnOwnerAboveItsOwn) {
+    struct Family {
+        Owner parent;
+        Owner child{parent};
+
+        explicit Family(Owner& above) : parent(above) {}
+        static Task keep(std::shared_ptr<Family> family) { co_await family->child.after(1s); }
+    };
+    // Not make_shared: the weak pointer would keep the memory, and ASan would miss a late use of it.
+    std::shared_ptr<Family> family = std::make_unique<Family>(owner);
+    const std::weak_ptr watched = family;
+    family->child.run(Family::keep(family));
+    family.reset();
+    owner.end();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(FramePacer, GivesSixtyTicksASecondOnAnyDisplayAndOnlyAFewAfterAStall) {
     for (const int framesASecond : {24, 60, 144}) {
         FramePacer pacer{0ms};

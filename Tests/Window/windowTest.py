@@ -3,6 +3,7 @@
 Usage: windowTest.py EXECUTABLE
 """
 
+import array
 import json
 import os
 import shutil
@@ -171,6 +172,24 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertRegex(complaints, r"\A[^\n]*audio device[^\n]*\n\Z")
 
+    def test_falls_silent_without_the_focus_and_can_be_ended_meanwhile(self):
+        desktop, recording, settings = self.desktop, self.folder / "output.wav", self.folder / "openal.conf"
+        settings.write_text(f"[general]\nchannels=stereo\nsample-type=float32\n[wave]\nfile={recording}\n")
+
+        def loudness():
+            sound = recording.read_bytes()
+            return max(map(abs, array.array("f", sound[:len(sound) // 4 * 4][-80_000:])), default=0)
+
+        desktop.launch(ALSOFT_DRIVERS="wave", ALSOFT_CONF=str(settings))
+        self.wait_for_start()
+        root = desktop.xdotool("search", "--maxdepth", 0, "--name", "").strip()
+        for _ in range(2):
+            desktop.xdotool("windowfocus", "--sync", desktop.window)
+            desktop.wait_for("the title music", lambda: loudness() > 0.05)
+            desktop.xdotool("windowfocus", root)
+            desktop.wait_for("silence", lambda: loudness() < 1e-6)
+        self.assertEqual(desktop.end_game(), (0, ""))
+
     def test_bad_surroundings_give_one_line_that_names_the_cause(self):
         home = self.folder / "damaged"
         shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
@@ -178,6 +197,7 @@ class WindowTest(unittest.TestCase):
         splash = home / "Assets/Images/kelbrin@2x.png"
         cases = [
             ("no display", {"DISPLAY": ""}, lambda: None),
+            ("no folder to keep progress in", {"XDG_DATA_HOME": "/dev/null"}, lambda: None),
             (splash.name, {}, lambda: splash.write_bytes(splash.read_bytes()[:2000])),
             ("structure.json", {}, (home / "Assets/Game/structure.json").unlink),
         ]

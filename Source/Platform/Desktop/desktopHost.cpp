@@ -94,7 +94,9 @@ void DesktopHost::run(Engine& engine) {
         }
         present(engine);
         if (engine.isSuspended()) {
-            SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MILLISECONDS);
+            // Nothing changes without an event, so nothing is drawn until one comes.
+            while (SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MILLISECONDS) == 0) {
+            }
             pacer = FramePacer{realTime()};
         }
         std::this_thread::sleep_for(pacer.timeToNextTick(realTime()));

@@ -103,6 +103,8 @@ public:
         if (!clip_ || clip_->buffer || isPaused_) {
             return;
         }
+        // Asked first: a source that ran dry only after its pieces were counted would play the last of them again.
+        const bool isPlaying = get(AL_SOURCE_STATE) == AL_PLAYING;
         for (ALint played = get(AL_BUFFERS_PROCESSED); played > 0; --played) {
             ALuint name = 0;
             alSourceUnqueueBuffers(source_, 1, &name);
@@ -111,7 +113,7 @@ public:
         while (pieces_.size() < STREAM_PIECES_AHEAD && queueNextPiece()) {
         }
         // A source stops by itself when a stall has let it run dry.
-        if (!pieces_.empty() && get(AL_SOURCE_STATE) != AL_PLAYING) {
+        if (!pieces_.empty() && !isPlaying) {
             alSourcePlay(source_);
         }
     }

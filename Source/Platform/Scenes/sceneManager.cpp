@@ -55,6 +55,9 @@ void SceneManager::showOverlay(const std::string& name) {
     const SharedEntry entry = require(name);
     if (overlay_ != entry) {
         hideOverlay();
+    }
+    // The old overlay's exit may itself have shown another, or removed this one.
+    if (!overlay_ && find(entry->name) == entry) {
         show(overlay_, entry);
     }
 }
@@ -127,7 +130,7 @@ void SceneManager::show(SharedEntry& slot, const SharedEntry& entry) {
 void SceneManager::leave(SharedEntry& slot) {
     if (const SharedEntry entry = std::exchange(slot, nullptr)) {
         entry->scene->view_->isVisible = false;
-        if (std::exchange(entry->isOwedExit, false)) {
+        if (std::exchange(entry->isOwedExit, false) && !entry->scene->owner_.hasEnded()) {
             entry->scene->exit();
         }
     }
@@ -146,7 +149,7 @@ void SceneManager::discard(SharedEntry entry) {
         previous_ = nullptr;
     }
     Scene& scene = *entry->scene;
-    if (scene.view_) {
+    if (scene.view_ && !scene.owner_.hasEnded()) {
         scene.destroy();
     }
     scene.owner_.end();

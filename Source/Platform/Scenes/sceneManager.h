@@ -9,7 +9,8 @@
 namespace kelbrin {
 
 // Shows one scene at a time, with at most one overlay above it. A scene that is left stays held, with its view, until
-// it is removed. Every operation is complete when it returns, and may be called from inside a scene's events.
+// it is removed. Every operation is complete when it returns, and may be called from inside a scene's events. A
+// scene whose Owner has ended, as all have at shut-down, hears neither its exit nor its destroy.
 class SceneManager {
 public:
     SceneManager(Group& parent, Graveyard& graveyard);

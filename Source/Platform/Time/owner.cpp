@@ -110,7 +110,9 @@ void Owner::resume() {
 
 void Owner::cancelTimers() {
     scheduler_.cancelWithin(lifetime_);
-    stopTasks();
+    // A task may hold Owners of its own, so none is destroyed until the walk over the tree is done.
+    std::vector<std::shared_ptr<Task::Run>> stopped;
+    takeTasksHereAndBelow(stopped);
 }
 
 void Owner::takeTasksHereAndBelow(std::vector<std::shared_ptr<Task::Run>>& taken) {
@@ -122,12 +124,6 @@ void Owner::takeTasksHereAndBelow(std::vector<std::shared_ptr<Task::Run>>& taken
     for (Owner* child : children_) {
         child->takeTasksHereAndBelow(taken);
     }
-}
-
-void Owner::stopTasks() {
-    // A task may hold Owners of its own, so none is destroyed until the walk over the tree is done.
-    std::vector<std::shared_ptr<Task::Run>> stopped;
-    takeTasksHereAndBelow(stopped);
 }
 
 void Owner::subscribe(std::type_index type, std::function<void(const void*)> hear) {
@@ -162,6 +158,9 @@ void Owner::ownDisplayObject(Handle<DisplayObject> object) {
 }
 
 void Owner::end() {
+    // Destroyed last: a task, here or below, may hold the only reference to the object that this Owner is a member of.
+    std::vector<std::shared_ptr<Task::Run>> stopped;
+    takeTasksHereAndBelow(stopped);
     lifetime_.state_->hasEnded = true;
     if (parent_) {
         std::erase(std::exchange(parent_, nullptr)->children_, this);
@@ -173,8 +172,6 @@ void Owner::end() {
     for (const auto& object : std::exchange(displayObjects_, {})) {
         object.remove();
     }
-    // Last: a task may hold the only reference to the object that this Owner is a member of.
-    stopTasks();
 }
 
 } // namespace kelbrin

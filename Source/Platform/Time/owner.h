@@ -120,7 +120,6 @@ private:
     void unsubscribe(std::type_index type);
     void ownDisplayObject(Handle<DisplayObject> object);
     void takeTasksHereAndBelow(std::vector<std::shared_ptr<Task::Run>>& taken);
-    void stopTasks();
 
     Scheduler& scheduler_;
     Dispatcher& dispatcher_;
