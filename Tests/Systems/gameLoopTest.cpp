@@ -48,9 +48,9 @@ TEST_F(GameLoopTest, EachSetGetsItsOwnCallsAndRepeatedOrdersDoNothing) {
     loop.regularNonFrameEventListeners.add(join(regular, "boss"));
     join(loop.regularNonFrameEventListeners, "pod");
     join(loop.systemFrameEventListeners, "belt");
-    const auto twice = [&](void (GameLoop::*order)()) {
-        (loop.*order)();
-        (loop.*order)();
+    const auto twice = [&](const std::function<void(GameLoop&)>& order) {
+        order(loop);
+        order(loop);
         return callsUpToNextTick();
     };
 

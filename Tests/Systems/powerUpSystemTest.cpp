@@ -47,10 +47,10 @@ TEST_F(PowerUpSystemTest, EachModeHasItsOwnRatesUpAndDown) {
     } modes[] = {{"EASY", 12, 16, 8, 16, 32, 10, 1},
                  {"NORMAL", 14, 16, 4, 12, 18, 16, 1.4},
                  {"EXTREME", 15, 20, 4, 8, 12, 20, 1.44}};
-    const auto stepsToNextLevel = [&](void (PowerUpSystem::*move)(double)) {
+    const auto stepsToNextLevel = [&](const std::function<void(PowerUpSystem&, double)>& move) {
         int steps = 0;
         for (const int level = power.powerLevel(); power.powerLevel() == level && steps < 100; ++steps) {
-            (power.*move)(1);
+            move(power, 1);
         }
         return steps;
     };
