@@ -65,7 +65,7 @@ void SdlCanvas::drawImage(const Texture& texture, const Rect& source, Size size,
     if (!toSurface.apply(Rect::centredOn({}, size)).overlaps(visiblePixels_)) {
         return;
     }
-    Picture& picture = textures_.image(texture);
+    Picture& picture = textures_.image(texture, source);
     const double density = picture.width / texture.size.width;
     const SDL_Rect frame = wholePixels(Transform{{density, 0}, {0, density}, {}}.apply(source));
     const Point unitsAPixel{size.width / frame.w, size.height / frame.h};

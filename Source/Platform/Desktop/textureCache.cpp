@@ -6,7 +6,25 @@
 
 namespace kelbrin {
 
-TextureCache::Picture& TextureCache::image(const Texture& image) {
+namespace {
+
+void dropUndrawn(auto& pictures) {
+    std::erase_if(pictures, [](const auto& entry) { return !entry.second.isKept && !entry.second.wasDrawn; });
+    for (auto& [key, picture] : pictures) {
+        picture.wasDrawn = false;
+    }
+}
+
+} // namespace
+
+TextureCache::Picture& TextureCache::image(const Texture& image, const Rect& source) {
+    Picture& picture = load(image);
+    picture.isKept = source.size() != image.size;
+    picture.wasDrawn = true;
+    return picture;
+}
+
+TextureCache::Picture& TextureCache::load(const Texture& image) {
     Picture& picture = images_[image.id];
     if (!picture.texture) {
         const bool isUnderWay = beingDecoded_.valid() && waiting_.front().id == image.id;
@@ -23,19 +41,17 @@ TextureCache::Picture& TextureCache::image(const Texture& image) {
 
 const TextureCache::Picture& TextureCache::text(const std::string& text, int pixelSize) {
     const auto [entry, isNew] = lines_.try_emplace({pixelSize, text});
-    Line& line = entry->second;
+    Picture& line = entry->second;
     if (isNew) {
-        line.picture = upload(library_.font().rasterise(text, pixelSize));
+        line = upload(library_.font().rasterise(text, pixelSize));
     }
     line.wasDrawn = true;
-    return line.picture;
+    return line;
 }
 
 void TextureCache::endFrame() {
-    std::erase_if(lines_, [](const auto& entry) { return !entry.second.wasDrawn; });
-    for (auto& [key, line] : lines_) {
-        line.wasDrawn = false;
-    }
+    dropUndrawn(images_);
+    dropUndrawn(lines_);
     prepareNext();
 }
 
@@ -55,7 +71,7 @@ TextureCache::Picture TextureCache::upload(const sdl::Surface& surface) {
 
 void TextureCache::prepareNext() {
     if (beingDecoded_.valid() && beingDecoded_.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
-        image(Texture{waiting_.front()});
+        load(Texture{waiting_.front()}).isKept = true;
     }
     if (!beingDecoded_.valid() && !waiting_.empty()) {
         beingDecoded_ = library_.decode(waiting_.front());

@@ -7,7 +7,8 @@
 
 namespace kelbrin {
 
-// A renderer's textures: every image for good, and the texts for as long as they are being drawn.
+// A renderer's textures. Sheets are kept for good; texts, and images that are drawn whole as a splash screen is, only
+// for as long as they are being drawn.
 class TextureCache {
 public:
     struct Picture {
@@ -16,6 +17,8 @@ public:
         int height = 0;
         // Images only.
         InkMap ink;
+        bool isKept = false;
+        bool wasDrawn = true;
     };
 
     TextureCache(SDL_Renderer& renderer, ImageLibrary& library) : renderer_(renderer), library_(library) {}
@@ -24,8 +27,9 @@ public:
     // each are in memory twice until it has been uploaded.
     void prepare(const Texture& image) { waiting_.push_back(image); }
 
-    // Waits for the image if it is not ready. Throws FatalError if it is damaged, as `endFrame` does.
-    Picture& image(const Texture& image);
+    // For drawing `source` of it. Waits for the image if it is not ready. Throws FatalError if it is damaged, as
+    // `endFrame` does.
+    Picture& image(const Texture& image, const Rect& source);
     // Without a texture if there is nothing to see.
     const Picture& text(const std::string& text, int pixelSize);
 
@@ -34,11 +38,7 @@ public:
     void clear();
 
 private:
-    struct Line {
-        Picture picture;
-        bool wasDrawn = true;
-    };
-
+    Picture& load(const Texture& image);
     Picture upload(const sdl::Surface& surface);
     void prepareNext();
 
@@ -46,7 +46,7 @@ private:
     ImageLibrary& library_;
     // By texture id.
     std::map<int, Picture> images_;
-    std::map<std::pair<int, std::string>, Line> lines_;
+    std::map<std::pair<int, std::string>, Picture> lines_;
     std::deque<Texture> waiting_;
     // The first of those waiting.
     std::future<DecodedImage> beingDecoded_;
