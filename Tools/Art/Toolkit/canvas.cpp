@@ -93,24 +93,6 @@ void Canvas::fill(const Shape& shape, const Shader& shader, Blend blend) {
     shade(shape.bounds().grown(1), covered, blend);
 }
 
-void Canvas::sketch(const std::function<void(cairo_t*)>& strokes, Blend blend) {
-    std::vector<std::uint32_t> words(pixels_.size());
-    {
-        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32,
-                                                columns(), rows(), columns() * 4),
-            cairo_surface_destroy);
-        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-        cairo_scale(context.get(), scale_, scale_);
-        cairo_translate(context.get(), width_ / 2.0, height_ / 2.0);
-        strokes(context.get());
-    }
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto channel = [&](int shift) { return static_cast<float>(words[i] >> shift & 0xff) / 255; };
-        pixels_[i] = blended(pixels_[i], {channel(16), channel(8), channel(0), channel(24)}, blend);
-    }
-}
-
 void Canvas::draw(const Canvas& other, Vec centre, Blend blend, double opacity) {
     const Vec corner = (centre + other.bounds().low - bounds().low) * scale_;
     const int left = static_cast<int>(std::lround(corner.x));

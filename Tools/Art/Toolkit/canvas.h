@@ -4,8 +4,6 @@
 #include "Toolkit/colour.h"
 #include "Toolkit/shape.h"
 
-#include <cairo.h>
-
 namespace art {
 
 enum class Blend {
@@ -46,8 +44,6 @@ public:
     void shade(Bounds area, const Shader& shader, Blend blend = Blend::Over);
     void fill(const Shape& shape, Colour colour, Blend blend = Blend::Over);
     void fill(const Shape& shape, const Shader& shader, Blend blend = Blend::Over);
-    // Lends a Cairo context with this canvas's coordinates.
-    void sketch(const std::function<void(cairo_t*)>& strokes, Blend blend = Blend::Over);
     // `other` has the same scale.
     void draw(const Canvas& other, Vec centre = {}, Blend blend = Blend::Over, double opacity = 1);
 
