@@ -13,6 +13,10 @@ using TouchId = std::int64_t;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+constexpr bool endsTouch(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+}
+
 // Points are in content coordinates, like DisplayObject::contentBounds: (0, 0) is the top left of the logical screen.
 struct TouchEvent {
     TouchId id;
@@ -22,7 +26,7 @@ struct TouchEvent {
     // The object listened on.
     DisplayObject& target;
 
-    bool isLast() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    bool isLast() const { return endsTouch(phase); }
 };
 
 // Answers true to consume the event, false to let it pass to the groups around the target and to what lies below.

@@ -120,7 +120,7 @@ void Touches::update(TouchId id, TouchPhase phase, Point point) {
             }
         }
     }
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (endsTouch(phase)) {
         std::erase_if(fingers_, [id](const Finger& each) { return each.id == id; });
     }
 }

@@ -20,7 +20,7 @@ ScrollView::ScrollView(Owner& parentOwner, Group& parent, const Options& options
     const Rect& area = options.area;
     const auto window = owner_.own(parent.addGroup());
     window->clip = area;
-    window->addRectangle(area, {.a = 0});
+    window->addRectangle(area, TRANSPARENT);
     content_ = window->addGroup();
     const double barHeight = area.height * area.height / (area.height + range_);
     bar_ = window->addRectangle({area.right() - BAR_WIDTH, area.top, BAR_WIDTH, barHeight}, BAR_COLOR);

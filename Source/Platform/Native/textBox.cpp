@@ -112,7 +112,7 @@ void TextBox::layOut() {
     scroll_ = std::min(std::max(scroll_, caretTop + lineHeight + 2 * PADDING - area_.height), caretTop);
 
     removeChildren();
-    addRectangle(area_, {.a = 0});
+    addRectangle(area_, TRANSPARENT);
     const Point origin{area_.left + PADDING, area_.top + PADDING - scroll_};
     for (double top = 0; const std::string_view line : all) {
         addText(std::string{line}, {}, fontSize_, BLACK)->place(ReferencePoint::TopLeft, origin + Point{0, top});

@@ -95,7 +95,7 @@ bool MenuCommon::requestPressPermission(TouchId touch, TouchPhase phase) {
         isAccepted_[touch] = isLateEnough;
     }
     const bool isAccepted = isAccepted_[touch];
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (endsTouch(phase)) {
         isAccepted_.erase(touch);
     }
     return isAccepted;
