@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <span>
 
@@ -155,6 +157,16 @@ TEST_F(FormationReader, AnUnusableMapIsFatalAndIsNamed) {
     for (const char* path : {"Assets.Test.missing", "Assets/../../outside", "/etc/hostname", ""}) {
         EXPECT_THROW(stage.reader.translateTiledTableAsynchronously(stage.owner, layer(path, 1)), FatalError) << path;
     }
+}
+
+TEST_F(FormationReader, KeepsOneRecordOfAMapHoweverItIsNamed) {
+    const std::string dotted = stage.addMap(starMap(1, {1}));
+    stage.reader.translateTiledTableSynchronously(layer(dotted, 1));
+    std::filesystem::remove(stage.home() / Assets::pathOfModule(dotted));
+
+    std::string slashed = dotted;
+    std::ranges::replace(slashed, '.', '/');
+    EXPECT_NO_THROW(stage.reader.translateTiledTableSynchronously(layer(slashed, 1)));
 }
 
 TEST_F(FormationReader, LaysTilesFromTheTopRowDownAndSkipsFlippedOnes) {

@@ -19,10 +19,10 @@ struct Slot {
 
 // clang-format off
 constexpr Slot SLOTS[] = {
-    {"Assets/TiledFormations/Stars/starsB1",                        7000, "#ffffff", 8.0 / 14},
-    {"Assets/TiledFormations/SpaceMist/spaceMist01WideSubstituted", 5000, "#0F0032", 7.0 / 12},
-    {"Assets/TiledFormations/Stars/starsF1",                        3500, "#ffffff", 5.0 / 10},
-    {"Assets/TiledFormations/SpaceMist/spaceMist02WideSubstituted", 2500, "#00003C", 4.0 / 8},
+    {"Assets.TiledFormations.Stars.starsB1",                        7000, "#ffffff", 8.0 / 14},
+    {"Assets.TiledFormations.SpaceMist.spaceMist01WideSubstituted", 5000, "#0F0032", 7.0 / 12},
+    {"Assets.TiledFormations.Stars.starsF1",                        3500, "#ffffff", 5.0 / 10},
+    {"Assets.TiledFormations.SpaceMist.spaceMist02WideSubstituted", 2500, "#00003C", 4.0 / 8},
 };
 // clang-format on
 

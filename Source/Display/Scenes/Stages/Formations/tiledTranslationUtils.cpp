@@ -51,10 +51,11 @@ Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
 }
 
 const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
-    auto known = maps_.find(modulePath);
+    // Kept by file, not by name, so that however a map is named it is read and kept once.
+    const std::string file = Assets::pathOfModule(modulePath);
+    auto known = maps_.find(file);
     if (known == maps_.end()) {
-        known =
-            maps_.emplace(modulePath, parseTiledMap(engine_.assets.readJson(Assets::pathOfModule(modulePath)))).first;
+        known = maps_.emplace(file, parseTiledMap(engine_.assets.readJson(file))).first;
     }
     return known->second;
 }
