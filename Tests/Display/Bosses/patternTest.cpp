@@ -70,6 +70,68 @@ TEST(BossTables, EndlessMissilesPayLessThanTheTimeTheyCost) {
     }
 }
 
+constexpr const char* MODES[] = {"EASY", "NORMAL", "EXTREME"};
+
+// The twins keep the same time, so stops in the same order keep them from meeting on the way.
+TEST(BossTables, TwinsNeverMeet) {
+    for (const char* mode : MODES) {
+        const TwinBossData yellow = twinBossData(ByMode{mode}, TwinColour::Yellow);
+        const TwinBossData blue = twinBossData(ByMode{mode}, TwinColour::Blue);
+        for (const int phase : {PHASE_LAYING, PHASE_PAIRED}) {
+            SCOPED_TRACE(testing::Message() << mode << " phase " << phase);
+            const PhaseRecord& left = yellow.phases[phase - 1].movement;
+            const PhaseRecord& right = blue.phases[phase - 1].movement;
+            const auto& leftStops = std::get<PairPattern>(left.pattern);
+            const auto& rightStops = std::get<PairPattern>(right.pattern);
+            ASSERT_EQ(leftStops.size(), rightStops.size());
+            EXPECT_LT(left.xOf(left.startIndex), right.xOf(right.startIndex));
+            for (std::size_t stop = 0; stop < leftStops.size(); ++stop) {
+                EXPECT_LT(left.xOf(leftStops[stop].point), right.xOf(rightStops[stop].point));
+                EXPECT_EQ(leftStops[stop].delay, rightStops[stop].delay);
+            }
+        }
+    }
+}
+
+// Shots a second at a steady pace: one cycle is a move and a rest.
+double shotsPerSecond(const PhaseRecord& record, double shotsPerStop, Millis rest) {
+    return shotsPerStop / ((record.speed + rest) / 1s);
+}
+
+double twinShotsPerSecond(const TwinPhase& phase) {
+    const Millis rest = std::get<PairPattern>(phase.movement.pattern).front().delay;
+    const auto* mines = std::get_if<MineProperties>(&phase.weapon);
+    const Millis gap = mines ? mines->mineDelay : std::get<BulletTrain>(phase.weapon).firingSpeed;
+    return shotsPerSecond(phase.movement, static_cast<double>(rest / gap), rest);
+}
+
+double shipShotsPerSecond(const SatellitePhase& phase, int phaseNumber) {
+    const int shotsPerStop = phaseNumber == PHASE_ALONE ? 3 : phaseNumber == PHASE_SEPARATED ? 7 : 6;
+    return shotsPerSecond(phase.movement, shotsPerStop, std::get<StepPattern>(phase.movement.pattern).wait);
+}
+
+// Each phase of both fights fires more, and no slower, in each harder mode.
+TEST(BossTables, TwinsAndShipGrowHarderModeByMode) {
+    std::vector<std::vector<std::pair<double, int>>> byMode;
+    for (const char* mode : MODES) {
+        std::vector<std::pair<double, int>>& phases = byMode.emplace_back();
+        for (const TwinPhase& phase : twinBossData(ByMode{mode}, TwinColour::Yellow).phases) {
+            const auto* train = std::get_if<BulletTrain>(&phase.weapon);
+            phases.emplace_back(twinShotsPerSecond(phase), train ? train->bulletProperties.speedCategory : 0);
+        }
+        for (int number = 1; const SatellitePhase& phase : satelliteBossData(ByMode{mode}).phases) {
+            phases.emplace_back(shipShotsPerSecond(phase, number++), phase.bulletProperties.speedCategory);
+        }
+    }
+    for (std::size_t mode = 1; mode < byMode.size(); ++mode) {
+        for (std::size_t phase = 0; phase < byMode[mode].size(); ++phase) {
+            SCOPED_TRACE(testing::Message() << MODES[mode] << ", table entry " << phase);
+            EXPECT_GT(byMode[mode][phase].first, byMode[mode - 1][phase].first);
+            EXPECT_GE(byMode[mode][phase].second, byMode[mode - 1][phase].second);
+        }
+    }
+}
+
 TEST(BossFactory, PodsFindALaneWithAGun) {
     for (const auto& [x, lane] : {std::pair{32, 0}, {-32, -64}, {33, 64}, {150, 128}, {231, 128}, {-200, -128}}) {
         EXPECT_EQ(nearestLaneX(x), lane) << x;

@@ -91,8 +91,9 @@ TEST(SatelliteShip, CannotBeDefeatedWhileItsSatellitesFly) {
 }
 
 TEST(SatelliteShip, FansComeDownOnLanes) {
-    for (const int damage : {0, 38}) {
-        BossFight fight{SATELLITE_MAP};
+    for (const auto& [mode, damage] : {std::pair{"EASY", 0}, {"EASY", 38}, {"EXTREME", 0}, {"EXTREME", 63}}) {
+        SCOPED_TRACE(testing::Message() << mode << " after " << damage);
+        BossFight fight{SATELLITE_MAP, mode};
         fight.strike(SATELLITE, damage);
         ASSERT_TRUE(fight.comesToShow("eBullet", 6));
         for (const Sprite* bullet : fight.sprites("eBullet")) {

@@ -9,45 +9,47 @@ constexpr double SHIP_Y = 110;
 constexpr double STATION_Y = 200;
 constexpr double STATION_X = 128;
 
-// The ship stops on the borders of lanes, which puts a satellite over each of two guns.
+// The ship stops on the borders of lanes, which puts a satellite over each of two guns. In the harder modes it stops
+// for less long, its steps vary, and its fans come faster and closer together.
 SatellitePhase docked(ByMode byMode) {
     const std::vector<int> steps = byMode(std::vector{1}, std::vector{1, 2}, std::vector{2, 1, 3});
-    return {.movement = {.pattern = StepPattern{steps, byMode(3600ms, 3200ms, 2900ms)},
+    return {.movement = {.pattern = StepPattern{steps, byMode(3600ms, 1600ms, 1500ms)},
                          .patternX = {-96, -32, 32, 96},
                          .patternY = SHIP_Y,
                          .startIndex = 2,
                          .startTime = byMode(2500ms, 2000ms, 1600ms),
-                         .speed = byMode(700ms, 550ms, 450ms)},
-            .satelliteFiringDelay = byMode(600ms, 500ms, 400ms),
-            .firingOffset = 150ms,
-            .bulletProperties = {.speedCategory = byMode(1, 1, 2), .damage = 1}};
+                         .speed = byMode(700ms, 400ms, 350ms)},
+            .satelliteFiringDelay = byMode(600ms, 250ms, 250ms),
+            .firingOffset = byMode(150ms, 80ms, 80ms),
+            .bulletProperties = {.speedCategory = byMode(1, 2, 3), .damage = 1}};
 }
 
 // The satellites hold the outer lanes while the ship lobs missiles into the inner three.
 SatellitePhase separated(ByMode byMode) {
-    const std::vector<int> steps = byMode(std::vector{1}, std::vector{1}, std::vector{1, 2});
-    return {.movement = {.pattern = StepPattern{steps, byMode(3600ms, 3200ms, 2900ms)},
+    const std::vector<int> steps = byMode(std::vector{1}, std::vector{1, 2}, std::vector{1, 2});
+    return {.movement = {.pattern = StepPattern{steps, byMode(3600ms, 1600ms, 1500ms)},
                          .patternX = {-96, -32, 32, 96},
                          .patternY = SHIP_Y,
                          .startIndex = 2,
                          .startTime = 600ms,
                          .speed = byMode(500ms, 400ms, 300ms)},
-            .satelliteFiringDelay = byMode(700ms, 600ms, 500ms),
-            .firingOffset = 150ms,
-            .bulletProperties = {.speedCategory = 1, .damage = 1}};
+            .satelliteFiringDelay = byMode(700ms, 450ms, 300ms),
+            .firingOffset = byMode(150ms, 80ms, 80ms),
+            .bulletProperties = {.speedCategory = byMode(1, 2, 3), .damage = 1}};
 }
 
-// Over a lane now: a missile straight down, and a bullet into the lane on either side.
+// Over a lane now: a missile straight down, and a bullet into the lane on either side. Beyond EASY the ship now and
+// then sweeps the row, firing at each point.
 SatellitePhase alone(ByMode byMode) {
-    return {.movement = {.pattern = StepPattern{{1}, byMode(2800ms, 2400ms, 2200ms)},
+    return {.movement = {.pattern = StepPattern{{1}, byMode(2800ms, 1400ms, 1200ms)},
                          .patternX = {-64, 0, 64},
                          .patternY = SHIP_Y,
                          .startIndex = 2,
                          .startTime = byMode(1200ms, 1000ms, 800ms),
-                         .speed = byMode(600ms, 500ms, 500ms),
-                         .specialMove = byMode(false, false, true),
+                         .speed = byMode(600ms, 400ms, 400ms),
+                         .specialMove = byMode(false, true, true),
                          .missileOverrideDamage = 1},
-            .bulletProperties = {.speedCategory = byMode(1, 2, 2), .damage = 2}};
+            .bulletProperties = {.speedCategory = byMode(1, 3, 3), .damage = 2}};
 }
 
 } // namespace
