@@ -62,11 +62,15 @@ void paintPod(Canvas& canvas, const Twin& twin, int step) {
     halo(canvas, twin.energy.deep);
 }
 
-// Red at heart whoever laid it, so that it is not taken for a pod or for the fleet's fire.
+// Red at heart whoever laid it, so that it is not taken for a pod or for the fleet's fire. It is small, so it must
+// stand out on any sky: a heavy ink rim holds it off pale mist, and a white-hot heart that swells and throbs, with a
+// bloom over its spikes, catches the eye on a dark one.
 void paintMine(Canvas& canvas, const Twin& twin, int step) {
     const Material spikes = {twin.energy.body, twin.energy.hot, WHITE};
-    solid(canvas, star(8, 3.3, 4.9, 15.0 * step), spikes, {.bevel = 0.6, .outline = 0.2});
-    lamp(canvas, circle({}, 3.1), DANGER, 0.8 + 0.1 * step, 0);
+    solid(canvas, star(8, 3.3, 4.9, 15.0 * step), spikes, {.bevel = 0.6, .outline = 0.55});
+    lamp(canvas, circle({}, 3.1), DANGER, 0.55 + 0.225 * step, 0);
+    glow(canvas, Vec{}, DANGER.hot.faded(0.35 + 0.25 * step), 4.6);
+    lamp(canvas, circle({}, 0.9 + 0.45 * step), {DANGER.hot, WHITE, WHITE}, 1, 0);
 }
 
 void paintDoors(Canvas& canvas, int step) {
