@@ -5,6 +5,9 @@
 #include "Pilot/report.h"
 #include "Support/onScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kelbrin::vorthane::pilot {
 namespace {
 
@@ -143,24 +146,38 @@ void spinner(Studio& studio) {
     leaveStage(studio);
 }
 
-void twins(Studio& studio) {
-    studio.startFight({"EASY", "LEVEL 02", "BOSS"});
-    pictureWhenShown(studio, "twins-1", "twinBlueMine", Stance::Defend);
-    pictureWhenShown(studio, "twins-2", "eBullet");
+// The pictures of the harder modes' bosses are named after the mode.
+std::string inMode(std::string mode, std::string_view name) {
+    if (mode == "EASY") {
+        return std::string{name};
+    }
+    std::ranges::transform(mode, mode.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return mode + "-" + std::string{name};
+}
+
+void twins(Studio& studio, const std::string& mode) {
+    studio.startFight({mode, "LEVEL 02", "BOSS"});
+    pictureWhenShown(studio, inMode(mode, "twins-1"), "twinBlueMine", Stance::Defend);
+    pictureWhenShown(studio, inMode(mode, "twins-2"), "eBullet");
     studio.fightUntil([&] { return studio.countSprites("twinYellowF") + studio.countSprites("twinBlueF") == 1; });
     studio.fighter.fight(5s, Stance::Defend);
-    pictureWhenShown(studio, "twins-3", "eBullet", Stance::Defend);
+    pictureWhenShown(studio, inMode(mode, "twins-3"), "eBullet", Stance::Defend);
     leaveStage(studio);
 }
 
-void satelliteShip(Studio& studio) {
-    studio.startFight({"EASY", "LEVEL 03", "BOSS"});
-    pictureWhenShown(studio, "satellite-ship-1", "eBullet", Stance::Defend);
-    pictureWhenShown(studio, "satellite-ship-2", "satBossBigMissile");
+// Only the EASY fight is won, which leads on to the end of that mode.
+void satelliteShip(Studio& studio, const std::string& mode) {
+    studio.startFight({mode, "LEVEL 03", "BOSS"});
+    pictureWhenShown(studio, inMode(mode, "satellite-ship-1"), "eBullet", Stance::Defend);
+    pictureWhenShown(studio, inMode(mode, "satellite-ship-2"), "satBossBigMissile");
     studio.fightUntil([&] { return studio.countSprites("satBossSatellite") == 0; });
     studio.fighter.fight(4s, Stance::Defend);
-    pictureWhenShown(studio, "satellite-ship-3", "satBossBigMissile", Stance::Defend);
-    studio.fighter.fight(10min);
+    pictureWhenShown(studio, inMode(mode, "satellite-ship-3"), "satBossBigMissile", Stance::Defend);
+    if (mode == "EASY") {
+        studio.fighter.fight(10min);
+    } else {
+        leaveStage(studio);
+    }
 }
 
 void modeEnd(Studio& studio) {
@@ -204,9 +221,13 @@ bool shots(CommandLine& commandLine) {
     stageLists(studio);
     busyPlay(studio, "play-normal", {"NORMAL", "LEVEL 03", "STAGE 03"});
     busyPlay(studio, "play-extreme", {"EXTREME", "LEVEL 03", "STAGE 05"});
+    for (const char* mode : {"NORMAL", "EXTREME"}) {
+        twins(studio, mode);
+        satelliteShip(studio, mode);
+    }
     spinner(studio);
-    twins(studio);
-    satelliteShip(studio);
+    twins(studio, "EASY");
+    satelliteShip(studio, "EASY");
     modeEnd(studio);
     shop(studio);
     print({{"shots", studio.picturesTaken()}});
