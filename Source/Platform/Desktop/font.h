@@ -13,10 +13,12 @@ namespace kelbrin {
 // The application's font: measured once and for all at a large size, rasterised at the size it is seen.
 class Font {
 public:
+    // Draws and measures every letter once, so that a damaged font is a FatalError here rather than blank texts later.
     Font(const Assets& assets, const std::string& path);
 
+    // Both throw FatalError for a text that the font cannot render.
     Size measure(const std::string& text, double size);
-    // White on transparent. Empty for a text with nothing to draw.
+    // White on transparent. Empty for an empty text.
     sdl::Surface rasterise(const std::string& text, int pixelSize);
 
 private:

@@ -1,6 +1,9 @@
 #include "Platform/Desktop/imageLibrary.h"
 
+#include "Platform/Base/fatalError.h"
 #include "Platform/Desktop/pngFile.h"
+
+#include <fmt/core.h>
 
 namespace kelbrin {
 namespace {
@@ -21,13 +24,23 @@ Texture ImageLibrary::loadImage(const std::string& path) {
     const std::string& file = isDense ? sibling : path;
     const Size pixels = pngFile::sizeOf(assets_, file);
     const double density = isDense ? 2 : 1;
-    const Texture texture{static_cast<int>(files_.size()), {pixels.width / density, pixels.height / density}};
+    const Size size{pixels.width / density, pixels.height / density};
+    // Otherwise every frame described for the image would be cut from the wrong place.
+    if (const Size plain = isDense ? pngFile::sizeOf(assets_, path) : size; plain != size) {
+        throw FatalError(fmt::format("The image {} is {} x {} pixels, not twice the {} x {} of {}.", sibling,
+                                     pixels.width, pixels.height, plain.width, plain.height, path));
+    }
+    const Texture texture{static_cast<int>(files_.size()), size};
     files_.push_back(file);
     textures_.emplace(path, texture);
     if (onFirstUse) {
         onFirstUse(texture);
     }
     return texture;
+}
+
+const std::string& ImageLibrary::fileOf(const Texture& texture) const {
+    return files_.at(texture.id);
 }
 
 std::future<DecodedImage> ImageLibrary::decode(const Texture& texture) const {

@@ -24,10 +24,12 @@ public:
 
     ImageLibrary(const Assets& assets, const std::string& fontPath) : assets_(assets), font_(assets, fontPath) {}
 
-    // Takes the image's "@2x" sibling in its place where there is one.
+    // Takes the image's "@2x" sibling in its place where there is one, which must be exactly twice its size.
     Texture loadImage(const std::string& path) override;
     Size measureText(const std::string& text, double size) override { return font_.measure(text, size); }
 
+    // The file that is drawn: the "@2x" sibling where there is one.
+    const std::string& fileOf(const Texture& texture) const;
     // On a thread of its own.
     std::future<DecodedImage> decode(const Texture& texture) const;
     Font& font() { return font_; }

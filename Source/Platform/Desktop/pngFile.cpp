@@ -1,6 +1,7 @@
 #include "Platform/Desktop/pngFile.h"
 
 #include "Platform/Base/fatalError.h"
+#include "Platform/Display/graphics.h"
 
 #include <fmt/core.h>
 #include <png.h>
@@ -15,11 +16,19 @@ public:
     }
     ~Reader() { png_image_free(&image_); }
 
-    int width() const { return static_cast<int>(image_.width); }
-    int height() const { return static_cast<int>(image_.height); }
+    // Known before a byte of pixels is read, which matters: a header can ask for gigabytes.
+    Size size() const {
+        if (image_.width > LARGEST_IMAGE_SIDE || image_.height > LARGEST_IMAGE_SIDE) {
+            throw FatalError(fmt::format("The image {} is {} x {} pixels, larger than the {} x {} that the game takes.",
+                                         path_, image_.width, image_.height, LARGEST_IMAGE_SIDE, LARGEST_IMAGE_SIDE));
+        }
+        return {static_cast<double>(image_.width), static_cast<double>(image_.height)};
+    }
 
     sdl::Surface readPixels() {
-        sdl::Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGBA32)};
+        const Size pixels = size();
+        sdl::Surface surface{SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGBA32)};
         image_.format = PNG_FORMAT_RGBA;
         require(surface && png_image_finish_read(&image_, nullptr, surface->pixels, surface->pitch, nullptr));
         return surface;
@@ -39,8 +48,7 @@ private:
 } // namespace
 
 Size sizeOf(const Assets& assets, const std::string& path) {
-    const Reader reader{assets, path};
-    return {static_cast<double>(reader.width()), static_cast<double>(reader.height())};
+    return Reader{assets, path}.size();
 }
 
 sdl::Surface decode(const Assets& assets, const std::string& path) {

@@ -8,7 +8,7 @@
 
 namespace kelbrin::pngFile {
 
-// In pixels, from the header alone.
+// In pixels, from the header alone. Both refuse an image larger than LARGEST_IMAGE_SIDE.
 Size sizeOf(const Assets& assets, const std::string& path);
 
 sdl::Surface decode(const Assets& assets, const std::string& path);

@@ -33,7 +33,8 @@ TextureCache::Picture& TextureCache::load(const Texture& image) {
         picture.ink = std::move(decoded.ink);
         std::erase_if(waiting_, [&](const Texture& other) { return other.id == image.id; });
         if (!picture.texture) {
-            throw FatalError(fmt::format("The graphics driver refused an image: {}", SDL_GetError()));
+            throw FatalError(
+                fmt::format("The graphics driver refused the image {}: {}", library_.fileOf(image), SDL_GetError()));
         }
     }
     return picture;

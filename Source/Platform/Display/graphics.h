@@ -9,6 +9,10 @@
 
 namespace kelbrin {
 
+// In pixels, on either side. Twice the largest image that the art tools make, and small enough that one decoded image
+// costs 64 MB at most.
+inline constexpr int LARGEST_IMAGE_SIDE = 4096;
+
 struct Texture {
     int id = 0;
     // In logical units, whatever the density of the file that the host chose.
@@ -19,7 +23,8 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    // `path` starts with "Assets/". An image is loaded once and kept. Throws FatalError.
+    // `path` starts with "Assets/". An image is loaded once and kept. Throws FatalError, naming the file, for one that
+    // is missing, damaged or larger than LARGEST_IMAGE_SIDE.
     virtual Texture loadImage(const std::string& path) = 0;
     // One line in the application's font. The same on every host and at every window size.
     virtual Size measureText(const std::string& text, double size) = 0;
