@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace kelbrin::vorthane {
 namespace {
 
@@ -40,14 +42,45 @@ std::string dataPath(Sheet sheet, std::string_view name) {
     return fmt::format("Assets/Images/GeneratedCode/{}/{}.json", filesOf(sheet).folder, name);
 }
 
+// What the game can play, far outside what the art tools write: the longest of their sequences takes 1200 ms, and
+// none plays more than once or for ever.
+constexpr Millis LONGEST_SEQUENCE_TIME = 60s;
+constexpr int LARGEST_LOOP_COUNT = 1000;
+
 FatalError damaged(const std::string& path) {
     return FatalError(fmt::format("The sprite data in {} is damaged.", path));
 }
 
-Polygon readPolygon(const nlohmann::json& numbers) {
+// Reads a number of the file at `path`, which must lie from `lowest` to `highest`. Ints are read through this as well,
+// since a cast from a double out of their range is undefined.
+double numberIn(const nlohmann::json& value, double lowest, double highest, const std::string& path) {
+    if (!value.is_number() || value.get<double>() < lowest || value.get<double>() > highest) {
+        throw damaged(path);
+    }
+    return value.get<double>();
+}
+
+int wholeNumberIn(const nlohmann::json& value, int lowest, int highest, const std::string& path) {
+    const double number = numberIn(value, lowest, highest, path);
+    if (number != std::floor(number)) {
+        throw damaged(path);
+    }
+    return static_cast<int>(number);
+}
+
+Rect readFrame(const nlohmann::json& frame, const std::string& path) {
+    const auto side = [&](const char* name, double smallest) {
+        return numberIn(frame.at(name), smallest, LARGEST_IMAGE_SIDE, path);
+    };
+    return {side("x", 0), side("y", 0), side("width", 1), side("height", 1)};
+}
+
+// Centred on the frame, and inside it.
+Polygon readPolygon(const nlohmann::json& numbers, const Rect& frame, const std::string& path) {
     Polygon polygon;
     for (std::size_t i = 0; i < numbers.size(); i += 2) {
-        polygon.push_back({numbers.at(i), numbers.at(i + 1)});
+        polygon.push_back({numberIn(numbers.at(i), -frame.width / 2, frame.width / 2, path),
+                           numberIn(numbers.at(i + 1), -frame.height / 2, frame.height / 2, path)});
     }
     return polygon;
 }
@@ -110,11 +143,17 @@ SpriteUtils::SheetData& SpriteUtils::dataOf(Sheet sheet) {
     std::vector<Rect> frames;
     try {
         const nlohmann::json descriptor = assets_.readJson(path);
-        descriptor.at("frameNamesToIndicesMapping").get_to(data.frameNamesToIndicesMapping);
-        for (const auto& frame : descriptor.at("options").at("frames")) {
-            const auto& polygons = descriptor.at("shapes").at(frames.size());
-            std::ranges::transform(polygons, std::back_inserter(data.shapes.emplace_back()), readPolygon);
-            frames.push_back({frame.at("x"), frame.at("y"), frame.at("width"), frame.at("height")});
+        for (const auto& record : descriptor.at("options").at("frames")) {
+            const Rect frame = readFrame(record, path);
+            auto& shapes = data.shapes.emplace_back();
+            for (const auto& polygon : descriptor.at("shapes").at(frames.size())) {
+                shapes.push_back(readPolygon(polygon, frame, path));
+            }
+            frames.push_back(frame);
+        }
+        const int frameCount = static_cast<int>(frames.size());
+        for (const auto& [name, index] : descriptor.at("frameNamesToIndicesMapping").items()) {
+            data.frameNamesToIndicesMapping[name] = wholeNumberIn(index, 1, frameCount, path);
         }
     } catch (const nlohmann::json::exception&) {
         throw damaged(path);
@@ -139,16 +178,20 @@ const SharedSequence& SpriteUtils::sequenceOf(Sheet sheet, const std::string& na
         return known->second;
     }
     const std::string path = dataPath(sheet, name);
-    Sequence sequence;
+    Sequence sequence{name};
     try {
         const nlohmann::json record = assets_.readJson(path).at(name);
-        sequence = {name, record.at("frames").get<std::vector<int>>(), Millis{record.at("time").get<double>()},
-                    record.at("loopCount")};
+        const int frameCount = static_cast<int>(data.imageSheet->frames.size());
+        for (const auto& frame : record.at("frames")) {
+            sequence.frames.push_back(wholeNumberIn(frame, 1, frameCount, path));
+        }
+        const double shortestTime = static_cast<double>(sequence.frames.size()) * SHORTEST_FRAME_TIME.count();
+        sequence.time = Millis{numberIn(record.at("time"), shortestTime, LONGEST_SEQUENCE_TIME.count(), path)};
+        sequence.loopCount = wholeNumberIn(record.at("loopCount"), 0, LARGEST_LOOP_COUNT, path);
     } catch (const nlohmann::json::exception&) {
         throw damaged(path);
     }
-    const auto isOnSheet = [&data](int frame) { return data.imageSheet->hasFrame(frame); };
-    if (sequence.frames.empty() || !std::ranges::all_of(sequence.frames, isOnSheet) || sequence.time <= 0ms) {
+    if (sequence.frames.empty()) {
         throw damaged(path);
     }
     return data.sequences[name] = std::make_shared<const Sequence>(std::move(sequence));

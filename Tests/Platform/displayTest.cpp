@@ -100,6 +100,14 @@ TEST_F(DisplayTree, ASequencePlayedOnceReportsItsEndOnceAndItsListenerMayRemoveT
     EXPECT_FALSE(sprite);
 }
 
+TEST_F(DisplayTree, ASequenceTooQuickForItsFramesToBeCountedIsRefused) {
+    const auto sheet = engine.display.loadImageSheet("Assets/Images/kelbrin.png", FrameGrid{{8, 8}, 4, {24, 24}, 2});
+    for (const double time : {0.0, 1e-300, 2.9, -1000.0}) {
+        const auto quick = std::make_shared<Sequence>("quick", std::vector{3, 2, 1}, Millis{time}, 0);
+        EXPECT_THROW(root.addSprite(sheet, {quick}), FatalError) << time;
+    }
+}
+
 TEST_F(DisplayTree, AFrameIsDrawnInOrderWithAlphaAdditionAndClipping) {
     root.addRectangle({0, 0, 320, 480}, {0, 0, 200});
     const auto half = root.addGroup();

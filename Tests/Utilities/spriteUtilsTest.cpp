@@ -1,5 +1,6 @@
 #include "Utilities/spriteUtils.h"
 #include "Platform/Base/fatalError.h"
+#include "Support/temporaryFolder.h"
 #include "Support/testEngine.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,64 @@ TEST_F(SpriteFactory, NamesWhatIsMissing) {
     const auto missingSequence = [&] { spriteUtils.createAnimatedSpriteObject(root, {Sheet::Enemies, {"dance"}}); };
     EXPECT_THAT(missingFrame, ThrowsMessage<FatalError>(HasSubstr("indirectA4")));
     EXPECT_THAT(missingSequence, ThrowsMessage<FatalError>(HasSubstr("dance")));
+}
+
+// The game's sheets, but for the fleet's descriptor or its sequence "boosterTurbo", with one number changed.
+TEST(DamagedSpriteData, ANumberOutOfRangeIsRefusedWithTheFileBeforeAnyFrameIsShown) {
+    namespace fs = std::filesystem;
+    const fs::path built = VORTHANE_BUILD_DIR "/Assets";
+    const TemporaryFolder home;
+    const fs::path code = home.path() / "Assets/Images/GeneratedCode";
+    fs::create_directories(code);
+    fs::create_directory_symlink(built / "Fonts", home.path() / "Assets/Fonts");
+    fs::create_directory_symlink(built / "Images/Profile3", home.path() / "Assets/Images/Profile3");
+    fs::copy(built / "Images/GeneratedCode", code, fs::copy_options::recursive);
+    TestEngine test{{.home = home.path()}};
+
+    // clang-format off
+    const std::tuple<const char*, const char*, nlohmann::json> cases[] = {
+        // file               number                                       value
+        {"theFleet.json",     "",                                          {}},
+        {"theFleet.json",     "/frameNamesToIndicesMapping/boosterTurbo1", 1e300},
+        {"theFleet.json",     "/frameNamesToIndicesMapping/boosterTurbo1", 110},
+        {"theFleet.json",     "/options/frames/0/width",                   1e300},
+        {"theFleet.json",     "/options/frames/0/x",                       -1},
+        {"theFleet.json",     "/shapes/20/0/0",                            1e300},
+        {"boosterTurbo.json", "/boosterTurbo/time",                        1e-300},
+        {"boosterTurbo.json", "/boosterTurbo/time",                        3},
+        {"boosterTurbo.json", "/boosterTurbo/time",                        1e300},
+        {"boosterTurbo.json", "/boosterTurbo/loopCount",                   1e300},
+        {"boosterTurbo.json", "/boosterTurbo/loopCount",                   -1},
+        {"boosterTurbo.json", "/boosterTurbo/frames/0",                    1853189955},
+        {"boosterTurbo.json", "/boosterTurbo/frames/0",                    1.5},
+        {"boosterTurbo.json", "/boosterTurbo/frames/0",                    "24"},
+    };
+    // clang-format on
+    for (const auto& [file, pointer, value] : cases) {
+        const fs::path path = code / "fleet" / file;
+        const fs::path saved = path.string() + ".saved";
+        fs::copy_file(path, saved);
+        auto data = nlohmann::json::parse(std::ifstream(path));
+        if (*pointer) {
+            data[nlohmann::json::json_pointer(pointer)] = value;
+        }
+        std::ofstream(path) << data;
+
+        SpriteUtils spriteUtils{test.engine.assets, test.engine.display, "Assets/Images/Profile3/"};
+        const auto play = [&] {
+            const auto sprite =
+                spriteUtils.createAnimatedSpriteObject(test.engine.display.root(), {Sheet::TheFleet, {"boosterTurbo"}});
+            sprite->play();
+            test.advance(10s);
+        };
+        if (*pointer) {
+            EXPECT_THAT(play, ThrowsMessage<FatalError>(HasSubstr(fmt::format("fleet/{} is damaged", file))))
+                << pointer << " = " << value;
+        } else {
+            EXPECT_NO_THROW(play());
+        }
+        fs::rename(saved, path);
+    }
 }
 
 } // namespace

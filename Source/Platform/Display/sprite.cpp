@@ -11,7 +11,7 @@ namespace {
 
 int firstFrameOf(const std::vector<SharedSequence>& sequences) {
     const auto isPlayable = [](const SharedSequence& sequence) {
-        return !sequence->frames.empty() && sequence->time > Millis{};
+        return !sequence->frames.empty() && sequence->frameTime() >= SHORTEST_FRAME_TIME;
     };
     if (sequences.empty() || !std::ranges::all_of(sequences, isPlayable)) {
         throw FatalError("A sprite was given an animation sequence with nothing to play.");

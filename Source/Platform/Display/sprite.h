@@ -8,6 +8,9 @@
 
 namespace kelbrin {
 
+// Far below a tick, and far enough above nothing that no count of frames passed can overflow.
+inline constexpr Millis SHORTEST_FRAME_TIME = 1ms;
+
 struct Sequence {
     std::string name;
     // Frames of the sheet in play order.
@@ -25,7 +28,7 @@ using SharedSequence = std::shared_ptr<const Sequence>;
 // An animated image. It stands on the first frame of its first sequence until it is played.
 class Sprite : public Image {
 public:
-    // Needs at least one sequence, and a frame in each.
+    // Needs at least one sequence, and a frame in each that shows for at least SHORTEST_FRAME_TIME.
     Sprite(Display& display, SharedImageSheet sheet, std::vector<SharedSequence> sequences);
 
     // Stands on the first frame of that sequence, not playing. Throws FatalError for a name it was not made with.
