@@ -16,8 +16,12 @@ using Json = nlohmann::json;
 constexpr std::size_t FAR_PLANETS_SLOT = 4;
 constexpr std::size_t NEAR_PLANETS_SLOT = 5;
 constexpr std::size_t MAXIMUM_NUMBER_OF_TRACKS = 3;
+// Outside these a layer either races through its map within a few ticks, which wins a stage at once, or stands still.
+// The layers' own defaults run from 500 to 14000.
+constexpr double SHORTEST_ROW_TIME = 100;
+constexpr double LONGEST_ROW_TIME = 60000;
 
-void require(bool holds, const char* complaint) {
+void require(bool holds, const std::string& complaint) {
     if (!holds) {
         throw FatalError(complaint);
     }
@@ -57,7 +61,9 @@ TiledFormationDetails readSlot(const Json& json) {
     slot.activateAllInitially = optionalField<bool>(json, "activateAllInitially");
     slot.nonAutoProgressBar = json.value("nonAutoProgressBar", false);
     slot.scale = json.value("scale", false);
-    require(slot.millisecondsPerTiledRow.value_or(1) > 0, "millisecondsPerTiledRow must be above 0");
+    const double rowTime = slot.millisecondsPerTiledRow.value_or(SHORTEST_ROW_TIME);
+    require(rowTime >= SHORTEST_ROW_TIME && rowTime <= LONGEST_ROW_TIME,
+            fmt::format("millisecondsPerTiledRow must be from {} to {}", SHORTEST_ROW_TIME, LONGEST_ROW_TIME));
     require(graphicsUtils::isTint(slot.tint), "a tint must be six hexadecimal digits");
     return slot;
 }
@@ -84,6 +90,9 @@ StageRecord readStage(const Json& json) {
     require(!stage.trackPathAndFileNames.empty() && stage.trackPathAndFileNames.size() <= MAXIMUM_NUMBER_OF_TRACKS,
             "trackPathAndFileNames must name one to three files");
     require(std::ranges::is_sorted(stage.starScoreCutOffPercentages), "starScoreCutOffPercentages must ascend");
+    require(
+        std::ranges::all_of(stage.starScoreCutOffPercentages, [](double share) { return share >= 0 && share <= 1; }),
+        "starScoreCutOffPercentages must be shares from 0 to 1");
     return stage;
 }
 

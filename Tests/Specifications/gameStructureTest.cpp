@@ -90,9 +90,12 @@ TEST(GameStructure, AnUnplayableStructureIsRefusedWithTheReason) {
         {{stage("S"), stage("S")}, "M: L: S: the name is used twice"},
         {{with("/tiledFormationDetails/6", nullptr)}, "only the planet slots"},
         {{with("/tiledFormationDetails/0/tint", "#12345g")}, "hexadecimal"},
-        {{with("/tiledFormationDetails/0/millisecondsPerTiledRow", 0)}, "above 0"},
+        {{with("/tiledFormationDetails/0/millisecondsPerTiledRow", 0)}, "S: millisecondsPerTiledRow must be from 100"},
+        {{with("/tiledFormationDetails/6/millisecondsPerTiledRow", 1e-300)}, "millisecondsPerTiledRow"},
+        {{with("/tiledFormationDetails/3/millisecondsPerTiledRow", 1e300)}, "millisecondsPerTiledRow"},
         {{with("/trackPathAndFileNames", Json::array())}, "one to three"},
         {{with("/starScoreCutOffPercentages/0", 0.9)}, "must ascend"},
+        {{with("/starScoreCutOffPercentages/2", 1e300)}, "shares from 0 to 1"},
         {{with("/starScoreCutOffPercentages", "high")}, "structure.json: M: L: S: "},
     };
     for (const auto& [stages, reason] : cases) {
