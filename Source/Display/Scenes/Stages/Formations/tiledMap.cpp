@@ -13,6 +13,9 @@ using Json = nlohmann::json;
 // Far beyond any real map, and small enough that no sum or product of two sizes overflows.
 constexpr int LARGEST_SIZE = 32000;
 constexpr int NO_TILE_NUMBER = -1;
+// The cells of a tile layer, or the objects of another. The reader takes 25 of them every 40 ms while the stage loads,
+// so this many keep the player waiting 13 s; the largest real map holds 1550.
+constexpr int LARGEST_ITEM_COUNT = 8000;
 
 struct AcceptedLayer {
     std::string_view name;
@@ -106,7 +109,15 @@ Tileset readTileset(const Json& tilesets) {
             sizeIn(record, "imageheight")};
 }
 
+void requireFewItems(std::int64_t count, std::string_view items) {
+    if (count > LARGEST_ITEM_COUNT) {
+        throw MapFault(fmt::format("It holds {} {}, more than the {} that a stage can wait for.", count, items,
+                                   LARGEST_ITEM_COUNT));
+    }
+}
+
 void readTileLayer(const Json& record, const Json& layer, TiledMap& map) {
+    requireFewItems(std::int64_t{map.width} * map.height, "cells");
     map.tileset = readTileset(listIn(record, "tilesets"));
     const Json& data = listIn(layer, "data");
     if (std::ssize(data) != map.width * map.height) {
@@ -175,7 +186,9 @@ TiledMap parseTiledMap(const Json& record) {
         if (map.kind == LayerKind::Tiles) {
             readTileLayer(record, layer, map);
         } else {
-            std::ranges::transform(listIn(layer, "objects"), std::back_inserter(map.objects), readObject);
+            const Json& objects = listIn(layer, "objects");
+            requireFewItems(std::ssize(objects), "objects");
+            std::ranges::transform(objects, std::back_inserter(map.objects), readObject);
         }
         return map;
     }

@@ -55,7 +55,7 @@ struct TiledMap {
     int columnOf(const TiledObject& object) const;
 };
 
-// Throws MapFault when the record is no map that can be played.
+// Throws MapFault when the record is no map that can be played, or one too large to be read while a stage loads.
 TiledMap parseTiledMap(const nlohmann::json& record);
 
 } // namespace kelbrin::vorthane
