@@ -6,6 +6,7 @@ Usage: windowTest.py EXECUTABLE
 import array
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -191,24 +192,51 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(desktop.end_game(), (0, ""))
 
     def test_bad_surroundings_give_one_line_that_names_the_cause(self):
-        home = self.folder / "damaged"
-        shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
-        copy = shutil.copy(EXECUTABLE, home)
-        splash = home / "Assets/Images/kelbrin@2x.png"
+        def cut(path, length):
+            path.write_bytes(path.read_bytes()[:length])
+
+        def edit(path, change):
+            record = json.loads(path.read_text())
+            change(record)
+            path.write_text(json.dumps(record))
+
+        def quicken_boosters(sequence):
+            sequence["boosterTurbo"]["time"] = 1e-300
+
+        def rush_the_first_stage(structure):
+            structure["modes"][0]["levels"][0]["stages"][0]["tiledFormationDetails"][6]["millisecondsPerTiledRow"] = 1e-300
+
+        def lengthen(stars):
+            stars["height"] = 32000
+            stars["layers"][0]["data"] = [1] * 7 * 32000
+
+        images, sprites = "Assets/Images", "Assets/Images/GeneratedCode/fleet"
         cases = [
-            ("no display", {"DISPLAY": ""}, lambda: None),
-            ("no folder to keep progress in", {"XDG_DATA_HOME": "/dev/null"}, lambda: None),
-            (splash.name, {}, lambda: splash.write_bytes(splash.read_bytes()[:2000])),
-            ("structure.json", {}, (home / "Assets/Game/structure.json").unlink),
+            ("no display", {"DISPLAY": ""}, lambda home: None),
+            ("no folder to keep progress in", {"XDG_DATA_HOME": "/dev/null"}, lambda home: None),
+            ("kelbrin@2x.png", {}, lambda home: cut(home / images / "kelbrin@2x.png", 2000)),
+            ("structure.json", {}, lambda home: (home / "Assets/Game/structure.json").unlink()),
+            ("Vorthane-Regular.ttf", {}, lambda home: cut(home / "Assets/Fonts/Vorthane-Regular.ttf", 3000)),
+            ("theFleet_UntitledSheet@2x.png is 640 x 960 pixels, not twice", {},
+             lambda home: shutil.copy(home / images / "kelbrin@2x.png",
+                                      home / images / "Profile3/theFleet_UntitledSheet@2x.png")),
+            ("boosterTurbo.json", {}, lambda home: edit(home / sprites / "boosterTurbo.json", quicken_boosters)),
+            ("TRAINING: millisecondsPerTiledRow", {},
+             lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
+            ("starsBShort cannot be played. It holds 224000 cells", {},
+             lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
         ]
         for cause, environment, damage in cases:
             with self.subTest(cause):
-                damage()
+                home = self.folder / "damaged"
+                shutil.rmtree(home, ignore_errors=True)
+                shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
+                copy = shutil.copy(EXECUTABLE, home)
+                damage(home)
                 run = subprocess.run([copy], env={**self.desktop.environment, **environment}, capture_output=True,
                                      text=True, timeout=PATIENCE_SECONDS)
                 self.assertEqual(run.returncode, 1)
-                self.assertRegex(run.stderr, rf"\A[^\n]*{cause}[^\n]*\n\Z")
-
+                self.assertRegex(run.stderr, rf"\A[^\n]*{re.escape(cause)}[^\n]*\n\Z")
 
 if __name__ == "__main__":
     unittest.main()

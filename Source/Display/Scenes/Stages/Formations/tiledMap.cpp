@@ -111,7 +111,7 @@ Tileset readTileset(const Json& tilesets) {
 
 void requireFewItems(std::int64_t count, std::string_view items) {
     if (count > LARGEST_ITEM_COUNT) {
-        throw MapFault(fmt::format("It holds {} {}, more than the {} that a stage can wait for.", count, items,
+        throw MapFault(fmt::format("It holds {} {}, more than the {} that can be read in good time.", count, items,
                                    LARGEST_ITEM_COUNT));
     }
 }
