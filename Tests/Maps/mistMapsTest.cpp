@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace maps {
 namespace {
@@ -42,7 +47,8 @@ MapFile mistMap(const std::string& name) {
     return MapFile("SpaceMist/spaceMist" + name + "WideSubstituted");
 }
 
-// Which of a tile's vertices lie in the mist. Two tiles join without a seam when they agree on those they share.
+// Which of a tile's vertices lie in the mist. Two tiles join without a seam when they agree on those they share, and a
+// tile faces empty space without a hard edge when the vertices on that side are clear.
 struct Vertices {
     bool upperLeft, upperRight, lowerLeft, lowerRight;
 };
@@ -50,23 +56,84 @@ struct Vertices {
 Vertices verticesOf(int frame) {
     // clang-format off
     switch (frame) {
-    case 0:                   return {0, 0, 0, 0};
-    case 1: case 53:          return {1, 1, 1, 0};
-    case 2:                   return {1, 1, 0, 1};
-    case 5:                   return {0, 1, 1, 1};
-    case 13: case 58:         return {1, 0, 1, 1};
-    case 3: case 18:          return {0, 0, 0, 1};
-    case 4: case 12: case 19: return {0, 0, 1, 0};
-    case 6: case 16:          return {0, 1, 0, 0};
-    case 7: case 15: case 17: return {1, 0, 0, 0};
-    case 39:                  return {0, 0, 1, 1};
-    case 40:                  return {1, 0, 1, 0};
-    case 41:                  return {1, 1, 0, 0};
-    case 42:                  return {0, 1, 0, 1};
+    case 0:                                     return {0, 0, 0, 0};
+    case 8: case 32: case 36:                   return {1, 1, 1, 1};
+    case 20: case 26: case 30:                  return {0, 1, 1, 1};
+    case 25: case 28: case 29: case 58:         return {1, 0, 1, 1};
+    case 21: case 22: case 23:                  return {1, 1, 0, 1};
+    case 24: case 31: case 33: case 53:         return {1, 1, 1, 0};
+    case 27:                                    return {1, 0, 0, 1};
+    case 37: case 38:                           return {0, 1, 1, 0};
+    case 34: case 41:                           return {1, 1, 0, 0};
+    case 39:                                    return {0, 0, 1, 1};
+    case 40:                                    return {1, 0, 1, 0};
+    case 35: case 42:                           return {0, 1, 0, 1};
+    case 1: case 7: case 15: case 17:           return {1, 0, 0, 0};
+    case 2: case 6: case 16:                    return {0, 1, 0, 0};
+    case 4: case 12: case 13: case 19:          return {0, 0, 1, 0};
+    case 3: case 5: case 18:                    return {0, 0, 0, 1};
     }
     // clang-format on
-    EXPECT_THAT(frame, testing::AnyOf(8, between(20, 38))) << "the mist sheet has no such frame";
-    return {1, 1, 1, 1};
+    ADD_FAILURE() << "the mist sheet has no frame " << frame;
+    return {0, 0, 0, 0};
+}
+
+// Rows up and columns right.
+struct Offset {
+    int up, right;
+};
+
+constexpr Offset UP{1, 0}, DOWN{-1, 0}, LEFT{0, -1}, RIGHT{0, 1};
+constexpr Offset UPPER_LEFT{1, -1}, UPPER_RIGHT{1, 1}, LOWER_LEFT{-1, -1}, LOWER_RIGHT{-1, 1};
+constexpr Offset DIAGONALS[] = {UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT};
+
+enum class Role { INTERIOR, OPEN_CORNER, CORNER, SIDE_EDGE, BLOCK };
+
+// What a frame asks of its neighbours wherever it stands. A corner may see mist on one of its empty sides now and
+// then, but not often; the block's corners never.
+struct FrameRole {
+    Role role;
+    std::vector<int> frames;
+    std::vector<Offset> mist;
+    std::vector<Offset> empty;
+};
+
+// clang-format off
+const FrameRole ROLES[] = {
+    // role               frames                             mist                                                       empty
+    {Role::INTERIOR,    {8},                                 {UP, DOWN, LEFT, RIGHT, UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT}, {}},
+    {Role::INTERIOR,    {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
+                                                             {UP, DOWN, LEFT, RIGHT},                                   {}},
+    {Role::BLOCK,       {53},                                {UP, DOWN, LEFT, RIGHT},                                   {LOWER_RIGHT}},
+    {Role::BLOCK,       {58},                                {UP, DOWN, LEFT, RIGHT},                                   {UPPER_RIGHT}},
+    {Role::OPEN_CORNER, {1},                                 {UP, LEFT, UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT},           {}},
+    {Role::OPEN_CORNER, {2},                                 {UP, RIGHT, UPPER_LEFT, UPPER_RIGHT, LOWER_RIGHT},         {}},
+    {Role::OPEN_CORNER, {5},                                 {DOWN, RIGHT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT},       {}},
+    {Role::OPEN_CORNER, {13},                                {DOWN, LEFT, UPPER_LEFT, LOWER_LEFT, LOWER_RIGHT},         {}},
+    {Role::CORNER,      {3, 18},                             {DOWN, RIGHT},                                             {UP, LEFT}},
+    {Role::CORNER,      {4, 19},                             {DOWN, LEFT},                                              {UP, RIGHT}},
+    {Role::CORNER,      {6, 16},                             {UP, RIGHT},                                               {DOWN, LEFT}},
+    {Role::CORNER,      {7, 17},                             {UP, LEFT},                                                {DOWN, RIGHT}},
+    {Role::BLOCK,       {12},                                {DOWN, LEFT},                                              {UP, RIGHT}},
+    {Role::BLOCK,       {15},                                {UP, LEFT},                                                {DOWN, RIGHT}},
+    {Role::SIDE_EDGE,   {39},                                {DOWN, LEFT, RIGHT},                                       {UP}},
+    {Role::SIDE_EDGE,   {40},                                {UP, DOWN, LEFT},                                          {RIGHT}},
+    {Role::SIDE_EDGE,   {41},                                {UP, LEFT, RIGHT},                                         {DOWN}},
+    {Role::SIDE_EDGE,   {42},                                {UP, DOWN, RIGHT},                                         {LEFT}},
+};
+// clang-format on
+
+constexpr int CORNERS_THAT_ALWAYS_FACE_EMPTY_SPACE[] = {12, 15, 17, 18};
+constexpr double LEAST_SHARE_OF_CORNERS_FACING_EMPTY_SPACE = 0.93;
+constexpr int MOST_EMPTY_DIAGONALS_AROUND_AN_INTERIOR = 2;
+
+const FrameRole& roleOf(int frame) {
+    const auto found = std::ranges::find_if(
+        ROLES, [&](const FrameRole& role) { return std::ranges::find(role.frames, frame) != role.frames.end(); });
+    if (found == std::end(ROLES)) {
+        throw std::out_of_range("the mist sheet has no such frame");
+    }
+    return *found;
 }
 
 using Cell = std::pair<int, int>; // Row and column.
@@ -133,6 +200,61 @@ TEST(MistMaps, JoinWithoutASeamAndEndTheirBanksAtTheLoop) {
                 }
             }
         }
+    }
+}
+
+// A neighbour beyond the map's left or right side may count as mist or as empty; beyond the loop seam lies none.
+enum class Neighbour { MIST, EMPTY, EITHER };
+
+TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles) {
+    std::map<int, std::pair<int, int>> cornerUses; // Uses, and uses with both named sides empty.
+    for (const Mist& mist : MISTS) {
+        const MapFile map = mistMap(mist.name);
+        std::map<Role, int> tiles;
+        for (int row = 1; row <= map.height(); ++row) {
+            for (int column = 1; column <= COLUMNS; ++column) {
+                const int frame = map.cell(row, column);
+                if (frame == 0) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << mist.name << " row " << row << " column " << column);
+                const auto at = [&](Offset offset) {
+                    const int other = row + offset.up;
+                    if (column + offset.right < 1 || column + offset.right > COLUMNS) {
+                        return Neighbour::EITHER;
+                    }
+                    const bool inMap = other >= 1 && other <= map.height();
+                    return inMap && map.cell(other, column + offset.right) != 0 ? Neighbour::MIST : Neighbour::EMPTY;
+                };
+                const FrameRole& role = roleOf(frame);
+                ++tiles[role.role];
+                for (const Offset& side : role.mist) {
+                    EXPECT_NE(at(side), Neighbour::EMPTY) << "frame " << frame;
+                }
+                if (role.role == Role::INTERIOR) {
+                    EXPECT_LE(std::ranges::count(DIAGONALS | std::views::transform(at), Neighbour::EMPTY),
+                              MOST_EMPTY_DIAGONALS_AROUND_AN_INTERIOR)
+                        << "frame " << frame;
+                }
+                const bool facesEmptySpace =
+                    std::ranges::none_of(role.empty, [&](const Offset& side) { return at(side) == Neighbour::MIST; });
+                if (role.role == Role::CORNER && std::ranges::count(CORNERS_THAT_ALWAYS_FACE_EMPTY_SPACE, frame) == 0) {
+                    ++cornerUses[frame].first;
+                    cornerUses[frame].second += facesEmptySpace;
+                } else {
+                    EXPECT_TRUE(facesEmptySpace) << "frame " << frame;
+                }
+            }
+        }
+        const auto percent = [&](Role role) { return std::lround(100.0 * tiles[role] / map.tiles()); };
+        EXPECT_THAT(percent(Role::INTERIOR), between(42, 46)) << mist.name;
+        EXPECT_THAT(percent(Role::OPEN_CORNER), between(28, 33)) << mist.name;
+        EXPECT_THAT(percent(Role::CORNER), between(19, 23)) << mist.name;
+        EXPECT_THAT(percent(Role::SIDE_EDGE), between(3, 5)) << mist.name;
+        EXPECT_THAT(percent(Role::BLOCK), between(0, 2)) << mist.name;
+    }
+    for (const auto& [frame, uses] : cornerUses) {
+        EXPECT_GE(uses.second, LEAST_SHARE_OF_CORNERS_FACING_EMPTY_SPACE * uses.first) << "frame " << frame;
     }
 }
 

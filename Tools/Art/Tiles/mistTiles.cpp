@@ -1,33 +1,57 @@
 // Each corner of a mist tile lies in the mist or clear of it, and an edge depends only on its two corners: tiles that
-// agree on the corners they share join without a seam. The mist is white, for the stages to tint.
+// agree on the corners they share join without a seam. An edge whose corners are both clear is clear along its whole
+// length, so a frame may face empty space there as well as a neighbour that is clear on that edge too: that is how an
+// open corner stands beside empty cells or beside mist. The mist is white, for the stages to tint.
 #include "Tiles/tileSheet.h"
 #include "Tiles/tiles.h"
 #include "Toolkit/fractal.h"
 #include "Toolkit/palette.h"
+
+#include <initializer_list>
 
 namespace art {
 namespace {
 
 enum Corner : unsigned { UPPER_LEFT = 1, UPPER_RIGHT = 2, LOWER_LEFT = 4, LOWER_RIGHT = 8, ALL = 15 };
 
+struct MistFrames {
+    unsigned corners;
+    std::initializer_list<int> frames;
+};
+
+// Frames of one shape are variants: they join alike and differ only in their wisps. Corners and open corners keep
+// the mist at one corner, side edges along one side; an interior frame thins at one corner, or at two, where a
+// diagonal neighbour may be empty. Thinning at two corners of one side, it parts from its neighbour there softly.
+// clang-format off
+const MistFrames MIST_FRAMES[] = {
+    // misty corners                         frames                   what they are
+    {ALL,                                    {8, 32, 36}},          // interior
+    {ALL ^ UPPER_LEFT,                       {20, 26, 30}},         // interior, thin at the upper left
+    {ALL ^ UPPER_RIGHT,                      {25, 28, 29, 58}},     // interior, thin at the upper right
+    {ALL ^ LOWER_LEFT,                       {21, 22, 23}},         // interior, thin at the lower left
+    {ALL ^ LOWER_RIGHT,                      {24, 31, 33, 53}},     // interior, thin at the lower right
+    {UPPER_LEFT | LOWER_RIGHT,               {27}},                 // interior, thin at the upper right and lower left
+    {UPPER_RIGHT | LOWER_LEFT,               {37, 38}},             // interior, thin at the upper left and lower right
+    {UPPER_LEFT | UPPER_RIGHT,               {34, 41}},             // interior thin along the bottom; bottom side edge
+    {LOWER_LEFT | LOWER_RIGHT,               {39}},                 // top side edge
+    {UPPER_LEFT | LOWER_LEFT,                {40}},                 // right side edge
+    {UPPER_RIGHT | LOWER_RIGHT,              {35, 42}},             // interior thin along the left; left side edge
+    {UPPER_LEFT,                             {1, 7, 15, 17}},       // lower right open corner; bottom right corners
+    {UPPER_RIGHT,                            {2, 6, 16}},           // lower left open corner; bottom left corners
+    {LOWER_LEFT,                             {4, 12, 13, 19}},      // upper right open corner; top right corners
+    {LOWER_RIGHT,                            {3, 5, 18}},           // upper left open corner; top left corners
+};
+// clang-format on
+
 unsigned mistyCorners(int frame) {
-    // clang-format off
-    switch (frame) {
-    case 1: case 53:          return ALL ^ LOWER_RIGHT;
-    case 2:                   return ALL ^ LOWER_LEFT;
-    case 5:                   return ALL ^ UPPER_LEFT;
-    case 13: case 58:         return ALL ^ UPPER_RIGHT;
-    case 3: case 18:          return LOWER_RIGHT;
-    case 4: case 12: case 19: return LOWER_LEFT;
-    case 6: case 16:          return UPPER_RIGHT;
-    case 7: case 15: case 17: return UPPER_LEFT;
-    case 39:                  return LOWER_LEFT | LOWER_RIGHT;
-    case 40:                  return UPPER_LEFT | LOWER_LEFT;
-    case 41:                  return UPPER_LEFT | UPPER_RIGHT;
-    case 42:                  return UPPER_RIGHT | LOWER_RIGHT;
-    default:                  return frame == 8 || (frame >= 20 && frame <= 38) ? ALL : 0U;
+    for (const MistFrames& shape : MIST_FRAMES) {
+        for (const int each : shape.frames) {
+            if (each == frame) {
+                return shape.corners;
+            }
+        }
     }
-    // clang-format on
+    return 0; // A frame that no map places.
 }
 
 // 1 in the bank and 0 outside it.
