@@ -124,6 +124,9 @@ const FrameRole ROLES[] = {
 // clang-format on
 
 constexpr int CORNERS_THAT_ALWAYS_FACE_EMPTY_SPACE[] = {12, 15, 17, 18};
+// At the loop seam the banks above and below both end.
+constexpr int TOP_CORNERS[] = {3, 4, 18};
+constexpr int BOTTOM_CORNERS[] = {6, 7, 17};
 constexpr double LEAST_SHARE_OF_CORNERS_FACING_EMPTY_SPACE = 0.93;
 constexpr int MOST_EMPTY_DIAGONALS_AROUND_AN_INTERIOR = 2;
 
@@ -226,6 +229,12 @@ TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles)
                     const bool inMap = other >= 1 && other <= map.height();
                     return inMap && map.cell(other, column + offset.right) != 0 ? Neighbour::MIST : Neighbour::EMPTY;
                 };
+                if (row == map.height()) {
+                    EXPECT_THAT(TOP_CORNERS, testing::Contains(frame));
+                }
+                if (row == 1) {
+                    EXPECT_THAT(BOTTOM_CORNERS, testing::Contains(frame));
+                }
                 const FrameRole& role = roleOf(frame);
                 ++tiles[role.role];
                 for (const Offset& side : role.mist) {
