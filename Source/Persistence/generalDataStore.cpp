@@ -139,7 +139,7 @@ bool GeneralDataStore::isStageUnlocked(const StageKey& stage) {
 }
 
 std::optional<StageKey> GeneralDataStore::getNamesOfComponentsOfStageToContinue() {
-    const Json stored = get(STAGE_TO_CONTINUE);
+    const Json& stored = get(STAGE_TO_CONTINUE);
     const auto name = [&](const char* key) {
         return storedValues::text(storedValues::field(stored, key)).value_or("");
     };
@@ -168,7 +168,7 @@ int GeneralDataStore::getStarScoreForStage(const StageKey& stage) {
 
 GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
     StarScores starScores;
-    if (const Json stored = get(STAR_SCORES); stored.is_object()) {
+    if (const Json& stored = get(STAR_SCORES); stored.is_object()) {
         for (const auto& [stage, value] : stored.items()) {
             if (const auto stars = asStars(value)) {
                 starScores.emplace(stage, *stars);
@@ -211,8 +211,11 @@ Json& GeneralDataStore::content() {
     return *content_;
 }
 
-Json GeneralDataStore::get(const char* key) {
-    return storedValues::field(content(), key);
+// Not a copy: a value may have grown large.
+const Json& GeneralDataStore::get(const char* key) {
+    static const Json missing;
+    const auto found = content().find(key);
+    return found != content().end() ? *found : missing;
 }
 
 void GeneralDataStore::change(const char* key, Json value) {

@@ -83,7 +83,7 @@ public:
 
 private:
     nlohmann::json& content();
-    nlohmann::json get(const char* key);
+    const nlohmann::json& get(const char* key);
     // In memory only. Null removes the key.
     void change(const char* key, nlohmann::json value);
     void save();

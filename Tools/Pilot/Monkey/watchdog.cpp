@@ -136,6 +136,7 @@ void Watchdog::checkPrinting() const {
 
 void Watchdog::checkFootprint() {
     const std::size_t bytes = residentBytes();
+    footprint_.largestBytes = std::max(footprint_.largestBytes, bytes);
     if (++footprint_.stageStarts <= STAGE_STARTS_TO_SETTLE) {
         footprint_.settledBytes = std::max(footprint_.settledBytes, bytes);
     } else if (bytes > footprint_.settledBytes + GROWTH_ALLOWED) {

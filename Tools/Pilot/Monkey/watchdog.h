@@ -15,6 +15,7 @@ struct Footprint {
     int stageStarts = 0;
     // The most that the process held while the game was settling in.
     std::size_t settledBytes = 0;
+    std::size_t largestBytes = 0;
 };
 
 class Watchdog {
