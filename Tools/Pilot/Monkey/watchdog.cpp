@@ -6,8 +6,11 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <unistd.h>
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace kelbrin::vorthane::pilot {
 namespace {
@@ -37,14 +40,19 @@ constexpr Limit LIMITS[] = {
 
 // By then the stages have loaded what they share.
 constexpr int STAGE_STARTS_TO_SETTLE = 10;
-// How far the process may outgrow what it held once settled: a leak of a few bytes a frame crosses it within an hour.
-constexpr std::size_t GROWTH_ALLOWED = 32 << 20;
+// How far the process may outgrow what it had allocated once settled. A long run grows by a few megabytes; a leak of
+// 80 bytes a tick crosses this within a game hour.
+constexpr std::size_t GROWTH_ALLOWED = 16 << 20;
 
-std::size_t residentBytes() {
-    std::size_t totalPages = 0;
-    std::size_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+// What the process has allocated and not freed. The pages that it holds would also count what the allocator keeps for
+// reuse and, under the sanitizers, the freed memory that they hold back to catch a late use.
+std::size_t allocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 std::size_t objectsIn(const DisplayObject& object) {
@@ -135,12 +143,12 @@ void Watchdog::checkPrinting() const {
 }
 
 void Watchdog::checkFootprint() {
-    const std::size_t bytes = residentBytes();
+    const std::size_t bytes = allocatedBytes();
     footprint_.largestBytes = std::max(footprint_.largestBytes, bytes);
     if (++footprint_.stageStarts <= STAGE_STARTS_TO_SETTLE) {
         footprint_.settledBytes = std::max(footprint_.settledBytes, bytes);
     } else if (bytes > footprint_.settledBytes + GROWTH_ALLOWED) {
-        throw std::runtime_error(fmt::format("The process has grown from {} MB, once settled, to {} MB.",
+        throw std::runtime_error(fmt::format("The process has grown from {} MB allocated, once settled, to {} MB.",
                                              footprint_.settledBytes >> 20, bytes >> 20));
     }
 }

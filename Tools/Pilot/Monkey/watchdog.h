@@ -13,7 +13,7 @@ namespace kelbrin::vorthane::pilot {
 // What the watchdog keeps from one launch to the next: the process, not only a launch, must not grow.
 struct Footprint {
     int stageStarts = 0;
-    // The most that the process held while the game was settling in.
+    // The most that the process had allocated while the game was settling in.
     std::size_t settledBytes = 0;
     std::size_t largestBytes = 0;
 };
