@@ -86,16 +86,9 @@ void StartUp::unlockFirstStages() {
 }
 
 void StartUp::countOpening() {
-    GeneralDataStore& store = context_.generalDataStore;
-    // The grants before the count: were the game killed in between, the other order would withhold them for ever.
-    if (store.getNumberOfTimesAppOpened() == 0) {
-        // A damaged count must not cost a player the place they had reached.
-        if (!store.getNamesOfComponentsOfStageToContinue()) {
-            store.setStageToContinue(STAGES_OPEN_FROM_THE_START[0]);
-        }
-        store.addCredits(NUMBER_OF_ONCE_OFF_FREE_CREDITS);
-    }
-    store.recordAppOpened();
+    // A damaged count must not cost a player the place they had reached, so the first stage is only a fallback.
+    context_.generalDataStore.recordAppOpened(
+        {.credits = NUMBER_OF_ONCE_OFF_FREE_CREDITS, .stageToContinue = STAGES_OPEN_FROM_THE_START[0]});
 }
 
 void StartUp::startServices() {

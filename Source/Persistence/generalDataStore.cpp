@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -43,6 +44,10 @@ std::optional<int> asStars(const Json& value) {
     return storedValues::wholeNumber(value, 1, MOST_STARS);
 }
 
+Json stageRecord(const StageKey& stage) {
+    return {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}};
+}
+
 } // namespace
 
 GeneralDataStore::GeneralDataStore(Owner& parent, Documents& documents, const GameStructure& gameStructure,
@@ -51,8 +56,21 @@ GeneralDataStore::GeneralDataStore(Owner& parent, Documents& documents, const Ga
 
 GeneralDataStore::~GeneralDataStore() = default;
 
-void GeneralDataStore::recordAppOpened() {
+void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
+    if (getCount(TIMES_OPENED) == 0) {
+        if (grants.stageToContinue && !getNamesOfComponentsOfStageToContinue()) {
+            change(STAGE_TO_CONTINUE, stageRecord(*grants.stageToContinue));
+        }
+        if (grants.credits != 0) {
+            changeCount(CREDITS_AVAILABLE, grants.credits);
+            analytics_.logEvent("ADD_CREDITS", {{"quantity", grants.credits}});
+        }
+    }
     addToCount(TIMES_OPENED, 1);
+}
+
+void GeneralDataStore::recordAppOpened() {
+    recordAppOpened(FirstOpeningGrants{});
 }
 
 int GeneralDataStore::getNumberOfTimesAppOpened() {
@@ -92,8 +110,7 @@ void GeneralDataStore::setSoundEffectsVolume(double volume) {
 }
 
 void GeneralDataStore::finishWriting() {
-    if (beingWritten_) {
-        beingWritten_.reset();
+    if (std::exchange(isWritingSoon_, false)) {
         timers_.cancelTimers();
         requireWritten(file_.finishWriting());
     }
@@ -122,7 +139,7 @@ bool GeneralDataStore::isStageUnlocked(const StageKey& stage) {
 }
 
 std::optional<StageKey> GeneralDataStore::getNamesOfComponentsOfStageToContinue() {
-    const Json stored = get(STAGE_TO_CONTINUE);
+    const Json& stored = get(STAGE_TO_CONTINUE);
     const auto name = [&](const char* key) {
         return storedValues::text(storedValues::field(stored, key)).value_or("");
     };
@@ -132,8 +149,7 @@ std::optional<StageKey> GeneralDataStore::getNamesOfComponentsOfStageToContinue(
 }
 
 void GeneralDataStore::setStageToContinue(const StageKey& stage) {
-    set(STAGE_TO_CONTINUE,
-        {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}});
+    set(STAGE_TO_CONTINUE, stageRecord(stage));
 }
 
 void GeneralDataStore::registerStarScore(const StageKey& stage, int starScore) {
@@ -152,7 +168,7 @@ int GeneralDataStore::getStarScoreForStage(const StageKey& stage) {
 
 GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
     StarScores starScores;
-    if (const Json stored = get(STAR_SCORES); stored.is_object()) {
+    if (const Json& stored = get(STAR_SCORES); stored.is_object()) {
         for (const auto& [stage, value] : stored.items()) {
             if (const auto stars = asStars(value)) {
                 starScores.emplace(stage, *stars);
@@ -188,19 +204,36 @@ GeneralDataStore::CreditsUsed GeneralDataStore::useCredits(int quantity) {
     return {left, used};
 }
 
-Json GeneralDataStore::get(const char* key) {
-    return storedValues::field(beingWritten_ ? *beingWritten_ : file_.read(), key);
+Json& GeneralDataStore::content() {
+    if (!content_) {
+        content_ = std::make_unique<Json>(file_.read());
+    }
+    return *content_;
+}
+
+// Not a copy: a value may have grown large.
+const Json& GeneralDataStore::get(const char* key) {
+    static const Json missing;
+    const auto found = content().find(key);
+    return found != content().end() ? *found : missing;
+}
+
+void GeneralDataStore::change(const char* key, Json value) {
+    if (value.is_null()) {
+        content().erase(key);
+    } else {
+        content()[key] = std::move(value);
+    }
+}
+
+void GeneralDataStore::save() {
+    finishWriting();
+    requireWritten(file_.write(content()));
 }
 
 void GeneralDataStore::set(const char* key, Json value) {
-    finishWriting();
-    Json content = file_.read();
-    if (value.is_null()) {
-        content.erase(key);
-    } else {
-        content[key] = std::move(value);
-    }
-    requireWritten(file_.write(content));
+    change(key, std::move(value));
+    save();
 }
 
 void GeneralDataStore::setForStage(const char* key, const StageKey& stage, Json value) {
@@ -213,11 +246,9 @@ void GeneralDataStore::setForStage(const char* key, const StageKey& stage, Json 
 }
 
 void GeneralDataStore::setSoon(const char* key, double value) {
-    if (!beingWritten_) {
-        beingWritten_ = std::make_unique<Json>(file_.read());
-    }
-    (*beingWritten_)[key] = value;
-    requireWritten(file_.writeSoon(*beingWritten_));
+    change(key, value);
+    isWritingSoon_ = true;
+    requireWritten(file_.writeSoon(content()));
     timers_.cancelTimers();
     timers_.after(QUIET_TIME_AFTER_WRITING, [this] { finishWriting(); });
 }
@@ -226,10 +257,16 @@ int GeneralDataStore::getCount(const char* key) {
     return asCount(get(key)).value_or(0);
 }
 
-int GeneralDataStore::addToCount(const char* key, int quantity) {
+int GeneralDataStore::changeCount(const char* key, int quantity) {
     const int count = getCount(key);
     const int total = count + std::clamp(quantity, -count, LARGEST_COUNT - count);
-    set(key, total);
+    change(key, total);
+    return total;
+}
+
+int GeneralDataStore::addToCount(const char* key, int quantity) {
+    const int total = changeCount(key, quantity);
+    save();
     return total;
 }
 

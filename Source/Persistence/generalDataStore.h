@@ -13,8 +13,9 @@
 
 namespace kelbrin::vorthane {
 
-// Nothing is cached. A stored value that the game cannot use counts as missing, and keys that it does not
-// know are kept. A change that cannot be stored throws FatalError.
+// The file is read once, at the first need, and kept in memory; every change replaces it whole. A stored value that the
+// game cannot use counts as missing, and keys that it does not know are kept. A change that cannot be stored throws
+// FatalError.
 class GeneralDataStore {
 public:
     struct CreditsUsed {
@@ -30,6 +31,15 @@ public:
                      DummyAnalytics& analytics);
     ~GeneralDataStore();
 
+    // What the first opening brings. A stage to continue is given only if none is stored.
+    struct FirstOpeningGrants {
+        int credits = 0;
+        std::optional<StageKey> stageToContinue;
+    };
+
+    // The first opening's grants go in the same write as its count: a kill can neither give them twice nor withhold
+    // them.
+    void recordAppOpened(const FirstOpeningGrants& grants);
     void recordAppOpened();
     int getNumberOfTimesAppOpened();
     void recordAppRatingAsked();
@@ -72,19 +82,24 @@ public:
     bool isScoreSharingEnabled() const { return true; }
 
 private:
-    nlohmann::json get(const char* key);
-    // Null removes the key.
+    nlohmann::json& content();
+    const nlohmann::json& get(const char* key);
+    // In memory only. Null removes the key.
+    void change(const char* key, nlohmann::json value);
+    void save();
     void set(const char* key, nlohmann::json value);
     void setForStage(const char* key, const StageKey& stage, nlohmann::json value);
     void setSoon(const char* key, double value);
     int getCount(const char* key);
+    // Gives the new total.
+    int changeCount(const char* key, int quantity);
     int addToCount(const char* key, int quantity);
 
     StoredFile file_;
     const GameStructure& gameStructure_;
     DummyAnalytics& analytics_;
-    // The content on its way to the disk. Reading the file instead would mean waiting for it.
-    std::unique_ptr<nlohmann::json> beingWritten_;
+    std::unique_ptr<nlohmann::json> content_;
+    bool isWritingSoon_ = false;
     Owner timers_;
 };
 

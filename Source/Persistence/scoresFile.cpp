@@ -2,6 +2,7 @@
 
 #include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
+#include "Platform/Files/json.h"
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
@@ -17,9 +18,13 @@ using Json = nlohmann::json;
 constexpr double HIGHEST_SCORE = 999'999'999'999;
 // The end of the year 9999.
 constexpr double LATEST_TIMESTAMP = 253'402'300'799;
+// The game's own entries take about a hundred bytes. A larger one is not worth the time that it takes to write.
+constexpr std::size_t LARGEST_ENTRY = 4096;
 
+// Looked up in place: a long list is ranked with many of these.
 std::optional<double> scoreOf(const Json& entry) {
-    return storedValues::number(storedValues::field(entry, "score"), 0, HIGHEST_SCORE);
+    const auto found = entry.is_object() ? entry.find("score") : entry.end();
+    return found != entry.end() ? storedValues::number(*found, 0, HIGHEST_SCORE) : std::nullopt;
 }
 
 bool ranksBefore(const Json& a, const Json& b) {
@@ -35,6 +40,21 @@ std::size_t enter(Json& list, Json entry, std::size_t maxScores) {
     return place;
 }
 
+Json bestOf(const Json& stored, std::size_t maxScores) {
+    Json list = Json::array();
+    if (!stored.is_array()) {
+        return list;
+    }
+    for (const Json& entry : stored) {
+        // Most of a long list cannot make it, and is passed over before the costlier checks.
+        const bool canEnter = list.size() < maxScores || ranksBefore(entry, list.back());
+        if (canEnter && scoreOf(entry) && encodeJson(entry).size() <= LARGEST_ENTRY) {
+            enter(list, entry, maxScores);
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
@@ -45,7 +65,15 @@ ScoresFile::ScoresFile(Documents& documents, const System& system, Console& cons
 ScoresFile::~ScoresFile() = default;
 
 void ScoresFile::setup() {
-    scores_ = std::make_unique<Json>(file_.read());
+    // However long a list has grown, and whatever it holds, its best entries are kept.
+    const auto keepTheBest = [this](Json& scores) {
+        for (Json& stored : scores) {
+            if (stored.is_array()) {
+                stored = bestOf(stored, options_.maxScores);
+            }
+        }
+    };
+    scores_ = std::make_unique<Json>(file_.read(keepTheBest));
 }
 
 Json ScoresFile::localScores(const Json& record) const {
@@ -101,15 +129,7 @@ std::string ScoresFile::keyOf(const Json& record) const {
 }
 
 Json ScoresFile::listUnder(const std::string& key) const {
-    Json list = Json::array();
-    if (const Json stored = storedValues::field(*scores_, key); stored.is_array()) {
-        for (const Json& entry : stored) {
-            if (scoreOf(entry)) {
-                enter(list, entry, options_.maxScores);
-            }
-        }
-    }
-    return list;
+    return bestOf(storedValues::field(*scores_, key), options_.maxScores);
 }
 
 } // namespace kelbrin::vorthane

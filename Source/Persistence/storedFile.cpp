@@ -9,7 +9,7 @@ namespace kelbrin::vorthane {
 
 using Json = nlohmann::json;
 
-Json StoredFile::read() {
+Json StoredFile::read(const Tidying& tidy) {
     Documents::File file = documents_.read(name_);
     textBeforeRepair_.reset();
     isBeyondRepair_ = file.status == Documents::Status::Unreadable;
@@ -26,6 +26,9 @@ Json StoredFile::read() {
         // Some encoders write an empty object as an empty list.
         isBeyondRepair_ = !(content.is_array() && content.empty());
         return Json::object();
+    }
+    if (tidy) {
+        tidy(content);
     }
     const bool wasOversized = file.content.size() > LARGEST_VALUE_KEPT && removeOversizedValues(content);
     if (wasUndecodable || wasOversized) {
@@ -61,9 +64,11 @@ bool StoredFile::putDamageAside() {
     if (!isBeyondRepair_ && !textBeforeRepair_) {
         return true;
     }
-    const std::string asideName = name_ + ".corrupt";
-    // What was put aside earlier must not stand in the way, as a file does to a folder of the same name.
-    documents_.remove(asideName);
+    // Whatever was put aside earlier stays, and nothing that happens to be there can stand in the way.
+    std::string asideName = name_ + ".corrupt";
+    for (int number = 1; documents_.has(asideName); ++number) {
+        asideName = name_ + ".corrupt." + std::to_string(number);
+    }
     // A repaired file is copied, not moved: the rest of it is still in force, and must be there if the game is killed.
     if (!(isBeyondRepair_ ? documents_.rename(name_, asideName) : documents_.write(asideName, *textBeforeRepair_))) {
         return false;

@@ -1,11 +1,12 @@
 // A JSON object kept in the documents folder. Whatever is found there reads as an object, and a damaged file is never
-// replaced before it has been put aside under its name plus ".corrupt".
+// replaced before it has been put aside under the first free one of its name plus ".corrupt", ".corrupt.1", ...
 #pragma once
 
 #include "Platform/Files/documents.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,12 @@ public:
 
     const std::string& name() const { return name_; }
 
-    // Empty if the file is missing or beyond repair. A single value that is undecodable or absurdly large is lost.
-    nlohmann::json read();
+    // Takes out of what was read whatever its owner has no use for.
+    using Tidying = std::function<void(nlohmann::json& content)>;
+
+    // Empty if the file is missing or beyond repair. A single value that is undecodable or absurdly large even after
+    // tidying is lost.
+    nlohmann::json read(const Tidying& tidy = nullptr);
 
     // A failed write leaves the old file whole.
     [[nodiscard]] bool write(const nlohmann::json& content);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace kelbrin::vorthane {
 namespace {
 
@@ -12,11 +14,18 @@ constexpr char FILE_NAME[] = "general.json";
 constexpr char ASIDE_NAME[] = "general.json.corrupt";
 
 struct GeneralDataStoreTest : StoredFileFixture {
-    GeneralDataStore& store = core.generalDataStore;
+    std::deque<GeneralDataStore> laterRuns;
+    // The core has stored its settings by now.
+    GeneralDataStore& store = (engine.documents.remove(FILE_NAME), nextRun());
 
-    GeneralDataStoreTest() { engine.documents.remove(FILE_NAME); }
+    // The file is read once a run, so a test that plants one after another needs a run for each.
+    GeneralDataStore& nextRun() {
+        return laterRuns.emplace_back(engine.owner, engine.documents, core.gameStructure, core.dummyAnalytics);
+    }
 
-    void expectEverythingMissing() {
+    void expectEverythingMissing() { expectEverythingMissing(store); }
+
+    void expectEverythingMissing(GeneralDataStore& store) const {
         EXPECT_EQ(store.getNumberOfTimesAppOpened(), 0);
         EXPECT_EQ(store.getGraphicsSetting(), std::nullopt);
         EXPECT_EQ(store.getMusicVolume(), std::nullopt);
@@ -106,7 +115,8 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
             text += ", \"" + std::string(key) + "\": " + value;
         }
         plant(FILE_NAME, text + '}');
-        expectEverythingMissing();
+        GeneralDataStore& store = nextRun();
+        expectEverythingMissing(store);
 
         store.unlockStage(stage);
         store.registerStarScore(stage, 1);
@@ -126,12 +136,14 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
                                    std::string(Documents::MAXIMUM_FILE_SIZE + 1, ' ')};
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
+        remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
-        expectEverythingMissing();
+        GeneralDataStore& store = nextRun();
+        expectEverythingMissing(store);
         store.recordAppOpened();
 
         EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
-        EXPECT_EQ(store.getNumberOfTimesAppOpened(), 1);
+        EXPECT_EQ(nextRun().getNumberOfTimesAppOpened(), 1);
     }
 }
 
@@ -144,13 +156,61 @@ TEST_F(GeneralDataStoreTest, AnAbsurdlyLargeValueIsPutAsideAndLeavesTheRestInFor
     EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
 }
 
-TEST_F(GeneralDataStoreTest, EarlierDamageDoesNotKeepAFolderFromBeingPutAside) {
+TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInTheWay) {
     plant(ASIDE_NAME, "earlier damage");
-    remove(pathOf(FILE_NAME));
+    create_directories(pathOf(ASIDE_NAME + std::string(".1")) / "not empty");
     create_directory(pathOf(FILE_NAME));
+    plant(FILE_NAME + std::string("/in a folder"), "");
 
     EXPECT_EQ(store.addCredits(), 1);
-    EXPECT_TRUE(is_directory(pathOf(ASIDE_NAME)));
+    EXPECT_TRUE(is_directory(pathOf(ASIDE_NAME + std::string(".2"))));
+    plant(FILE_NAME, "not JSON");
+    EXPECT_EQ(nextRun().addCredits(), 1);
+
+    EXPECT_EQ(textOf(ASIDE_NAME), "earlier damage");
+    EXPECT_EQ(textOf(ASIDE_NAME + std::string(".3")), "not JSON");
+    EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 1}}));
+}
+
+TEST_F(GeneralDataStoreTest, TheFileIsReadOnceARunAndReplacedWholeByEveryChange) {
+    plant(FILE_NAME, R"({"creditsAvailable": 7, "lastInitials": "ZED", "fromALaterVersion": 1})");
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 7);
+    // Behind the store's back: it goes on from what it read.
+    plant(FILE_NAME, "{}");
+    EXPECT_EQ(store.getLastEnteredInitials(), "ZED");
+    store.addCredits();
+
+    EXPECT_EQ(jsonOf(FILE_NAME),
+              Json::parse(R"({"creditsAvailable": 8, "lastInitials": "ZED", "fromALaterVersion": 1})"));
+}
+
+TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) {
+    const StageKey later{"NORMAL", "LEVEL 02", "STAGE 03"};
+    const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
+    const struct {
+        const char* stored;
+        int credits;
+        StageKey toContinue;
+    } cases[] = {
+        {"{}", 10, stage},
+        {R"({"numberOfTimesAppOpened": "damaged", "creditsAvailable": 3, "stageToContinue":
+             {"modeName": "NORMAL", "levelName": "LEVEL 02", "stageName": "STAGE 03"}})",
+         13, later},
+        {R"({"numberOfTimesAppOpened": 1, "creditsAvailable": 3})", 3, {}},
+    };
+    for (const auto& [stored, credits, toContinue] : cases) {
+        SCOPED_TRACE(stored);
+        plant(FILE_NAME, stored);
+        GeneralDataStore& store = nextRun();
+        const int openedBefore = store.getNumberOfTimesAppOpened();
+        store.recordAppOpened(grants);
+        nextRun().recordAppOpened(grants);
+
+        GeneralDataStore& after = nextRun();
+        EXPECT_EQ(after.getNumberOfCreditsAvailable(), credits);
+        EXPECT_EQ(after.getNumberOfTimesAppOpened(), openedBefore + 2);
+        EXPECT_EQ(after.getNamesOfComponentsOfStageToContinue().value_or(StageKey{}), toContinue);
+    }
 }
 
 TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalAndLeavesTheOldFileWhole) {

@@ -85,6 +85,23 @@ TEST_F(HighScoresTest, UnusableEntriesAreSkippedAndUnknownKeysSurvive) {
     EXPECT_EQ(jsonOf(FILE_NAME)["note"], "kept");
 }
 
+TEST_F(HighScoresTest, AListOfAnyLengthKeepsItsBestTenWhateverElseItHolds) {
+    // Several megabytes, far more than any one value that a stored file may otherwise hold.
+    constexpr int ENTRIES = 100'000;
+    std::string list = R"({"score": 1e9, "initials": "BIG", "ballast": ")" + std::string(2'000'000, 'x') + R"("}, "x")";
+    for (int entry = 0; entry < ENTRIES; ++entry) {
+        list += fmt::format(R"(, {{"score": {}, "initials": "{}"}})", entry, entry < ENTRIES - 10 ? "AAA" : "TOP");
+    }
+    plant(FILE_NAME, R"({"note": "kept", ")" + stage.text() + R"(": [)" + list + "]}");
+    table.prepare();
+
+    EXPECT_EQ(initialsInOrder(), "TOP TOP TOP TOP TOP TOP TOP TOP TOP TOP ");
+    EXPECT_EQ(table.getHighScores(stage).back().score, ENTRIES - 10);
+    table.addHighScore(stage, 1, "AAA");
+    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 10);
+    EXPECT_EQ(jsonOf(FILE_NAME)["note"], "kept");
+}
+
 TEST_F(HighScoresTest, ADamagedFileIsPutAsideButAnEmptyListIsNotDamage) {
     for (const auto& [text, aside] : {std::pair{"[]", ""}, {"{\"EASY", "{\"EASY"}}) {
         plant(FILE_NAME, text);

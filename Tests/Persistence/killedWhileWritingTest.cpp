@@ -35,13 +35,34 @@ struct KilledWhileWriting : StoredFileFixture {
         }
     }
 
-    void killAWriterAfter(std::chrono::microseconds delay) {
+    // Start after start, each from a file that has never seen one.
+    [[noreturn]] void openForTheFirstTimeForEver(int startedPipe) {
+        try {
+            Documents documents(engine.documents.folder());
+            close(startedPipe);
+            while (true) {
+                if (!documents.write("general.json", Json{{"ballast", ballast}}.dump())) {
+                    _exit(1);
+                }
+                for (int opening = 0; opening < 2; ++opening) {
+                    GeneralDataStore(engine.owner, documents, core.gameStructure, core.dummyAnalytics)
+                        .recordAppOpened(grants);
+                }
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+
+    const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
+
+    void killAWriterAfter(std::chrono::microseconds delay, void (KilledWhileWriting::*write)(int) = nullptr) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            writeForEver(started[1]);
+            write ? (this->*write)(started[1]) : writeForEver(started[1]);
         }
         close(started[1]);
         char nothing = 0;
@@ -72,6 +93,19 @@ TEST_F(KilledWhileWriting, TheOldOrTheNewFileIsAlwaysThere) {
         // Each score is written right after the credit that it repeats.
         ASSERT_THAT(scores.at(stage.text()).at(0).at("score").get<int>(), testing::AnyOf(credits, credits - 1));
         creditsBefore = credits;
+    }
+}
+
+TEST_F(KilledWhileWriting, TheFirstOpeningGrantsOnceWhereverItIsKilled) {
+    for (int round = 0; round < NUMBER_OF_KILLS; ++round) {
+        ASSERT_NO_FATAL_FAILURE(killAWriterAfter(round * 200us, &KilledWhileWriting::openForTheFirstTimeForEver));
+
+        const Json settings = jsonOf("general.json");
+        const int openings = settings.value("numberOfTimesAppOpened", 0);
+        ASSERT_EQ(settings.value("creditsAvailable", 0), openings > 0 ? 10 : 0) << openings;
+        GeneralDataStore nextStart(engine.owner, engine.documents, core.gameStructure, core.dummyAnalytics);
+        nextStart.recordAppOpened(grants);
+        ASSERT_EQ(nextStart.getNumberOfCreditsAvailable(), 10);
     }
 }
 

@@ -138,6 +138,12 @@ bool Documents::takeFailure() {
     return worker_->takeFailure();
 }
 
+bool Documents::has(const std::string& name) {
+    flush();
+    std::error_code error;
+    return fs::symlink_status(folder_ / name, error).type() != fs::file_type::not_found;
+}
+
 bool Documents::rename(const std::string& name, const std::string& newName) {
     flush();
     std::error_code error;

@@ -26,6 +26,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     File read(const std::string& name);
+    // Whether anything at all, a folder say, is there under the name.
+    bool has(const std::string& name);
     [[nodiscard]] bool write(const std::string& name, const std::string& content);
     // For values that change many times a second: returns at once and writes on a worker thread, skipping contents that
     // a newer one has overtaken. Every other operation, and destruction, waits for it first.

@@ -33,7 +33,7 @@ void Monkey::countEvery(int& count) {
 
 Monkey::Monkey(Cockpit& cockpit, Memory& memory, std::uint64_t seed)
     : engine_(cockpit.engine), core_(cockpit.game.core), memory_(memory), player_(engine_, seed, [this] { tick(); }),
-      watchdog_(cockpit.game), roamingTurnsLeft_(ROAMING_TURNS) {
+      watchdog_(cockpit.game, cockpit.host, memory.footprint), roamingTurnsLeft_(ROAMING_TURNS) {
     countEvery<StageDidStart>(memory_.stagesStarted);
     countEvery<StageWin>(memory_.wins);
     countEvery<StageProvisionallyLoseEnded>(memory_.deaths);

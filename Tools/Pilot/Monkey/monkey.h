@@ -28,6 +28,7 @@ struct Memory {
     int restarts = 0;
     int pauses = 0;
     int suspends = 0;
+    Footprint footprint;
 };
 
 class Monkey {

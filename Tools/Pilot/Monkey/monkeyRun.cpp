@@ -58,7 +58,9 @@ bool monkey(CommandLine& commandLine) {
            {"revivals", memory.revivals},
            {"restarts", memory.restarts},
            {"pauses", memory.pauses},
-           {"suspends", memory.suspends}});
+           {"suspends", memory.suspends},
+           {"settledMegabytes", memory.footprint.settledBytes >> 20},
+           {"largestMegabytes", memory.footprint.largestBytes >> 20}});
     return unseen.empty() || length < TIME_TO_SEE_EVERYTHING;
 }
 

@@ -8,7 +8,9 @@ namespace kelbrin::vorthane {
 struct StageLayers {
     explicit StageLayers(Group& view)
         : systemBackground(view.addGroup()), parallax(view.addGroup()), mainLayer(view.addGroup()),
-          lowerHud(view.addGroup()) {}
+          lowerHud(view.addGroup()) {
+        parallax->name = "parallax";
+    }
 
     void remove() const {
         for (const auto& layer : {systemBackground, parallax, mainLayer, lowerHud}) {
