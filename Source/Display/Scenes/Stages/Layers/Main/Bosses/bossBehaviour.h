@@ -1,5 +1,5 @@
 // The phase engine. It flies a boss's body to each phase's row, repeats the phase's pattern there and has the boss fire
-// wherever it stops. What is fired, and how a phase is entered and left, is the business of the boss's two helpers.
+// wherever it stops. What is fired, and how a phase is entered and left, is for the boss's firing and transitions.
 #pragma once
 
 #include "Display/Scenes/Stages/Layers/Main/Bosses/bossTransitions.h"
