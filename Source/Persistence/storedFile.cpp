@@ -9,6 +9,13 @@ namespace kelbrin::vorthane {
 
 using Json = nlohmann::json;
 
+namespace {
+
+// Far more than a player's disk will ever damage.
+constexpr int MOST_FILES_PUT_ASIDE = 1000;
+
+} // namespace
+
 Json StoredFile::read(const Tidying& tidy) {
     Documents::File file = documents_.read(name_);
     textBeforeRepair_.reset();
@@ -64,9 +71,13 @@ bool StoredFile::putDamageAside() {
     if (!isBeyondRepair_ && !textBeforeRepair_) {
         return true;
     }
-    // Whatever was put aside earlier stays, and nothing that happens to be there can stand in the way.
+    // Whatever was put aside earlier stays, and nothing that happens to be there can stand in the way. A folder that
+    // cannot even be looked into has no free name, and must not keep the game searching for ever.
     std::string asideName = name_ + ".corrupt";
     for (int number = 1; documents_.has(asideName); ++number) {
+        if (number > MOST_FILES_PUT_ASIDE) {
+            return false;
+        }
         asideName = name_ + ".corrupt." + std::to_string(number);
     }
     // A repaired file is copied, not moved: the rest of it is still in force, and must be there if the game is killed.

@@ -172,6 +172,13 @@ TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInThe
     EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 1}}));
 }
 
+TEST_F(GeneralDataStoreTest, AFolderThatCannotBeLookedIntoEndsInAnErrorNotASearchForAFreeName) {
+    // Every name in it is too long for the system, so each look finds something that might be in the way.
+    Documents unreachable{"/" + std::string(300, 'x')};
+    GeneralDataStore store{engine.owner, unreachable, core.gameStructure, core.dummyAnalytics};
+    EXPECT_THAT([&] { store.addCredits(); }, ThrowsMessage<FatalError>(StrEq("File creation failed.")));
+}
+
 TEST_F(GeneralDataStoreTest, TheFileIsReadOnceARunAndReplacedWholeByEveryChange) {
     plant(FILE_NAME, R"({"creditsAvailable": 7, "lastInitials": "ZED", "fromALaterVersion": 1})");
     EXPECT_EQ(store.getNumberOfCreditsAvailable(), 7);
