@@ -41,13 +41,17 @@ TextureCache::Picture& TextureCache::load(const Texture& image) {
 }
 
 const TextureCache::Picture& TextureCache::text(const std::string& text, int pixelSize) {
-    const auto [entry, isNew] = lines_.try_emplace({pixelSize, text});
-    Picture& line = entry->second;
-    if (isNew) {
-        line = upload(library_.font().rasterise(text, pixelSize));
+    auto line = lines_.find({pixelSize, text});
+    if (line == lines_.end()) {
+        const sdl::Surface drawn = library_.font().rasterise(text, pixelSize);
+        Picture picture = upload(drawn);
+        if (drawn && !picture.texture) {
+            throw FatalError(fmt::format("The graphics driver refused the text \"{}\": {}", text, SDL_GetError()));
+        }
+        line = lines_.emplace(std::pair{pixelSize, text}, std::move(picture)).first;
     }
-    line.wasDrawn = true;
-    return line;
+    line->second.wasDrawn = true;
+    return line->second;
 }
 
 void TextureCache::endFrame() {
