@@ -20,6 +20,8 @@ constexpr double HIGHEST_SCORE = 999'999'999'999;
 constexpr double LATEST_TIMESTAMP = 253'402'300'799;
 // The game's own entries take about a hundred bytes. A larger one is not worth the time that it takes to write.
 constexpr std::size_t LARGEST_ENTRY = 4096;
+// Room for half a million of the game's own entries, of which the best are kept.
+constexpr std::size_t LARGEST_FILE = 64 << 20;
 
 // Looked up in place: a long list is ranked with many of these.
 std::optional<double> scoreOf(const Json& entry) {
@@ -58,7 +60,8 @@ Json bestOf(const Json& stored, std::size_t maxScores) {
 } // namespace
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
-    : options_(std::move(options)), file_(documents, options_.filename), system_(system), console_(console) {
+    : options_(std::move(options)), file_(documents, options_.filename, LARGEST_FILE), system_(system),
+      console_(console) {
     setup();
 }
 

@@ -17,7 +17,7 @@ constexpr int MOST_FILES_PUT_ASIDE = 1000;
 } // namespace
 
 Json StoredFile::read(const Tidying& tidy) {
-    Documents::File file = documents_.read(name_);
+    Documents::File file = documents_.read(name_, largestFile_);
     textBeforeRepair_.reset();
     isBeyondRepair_ = file.status == Documents::Status::Unreadable;
     if (file.status != Documents::Status::Read) {

@@ -14,7 +14,9 @@ namespace kelbrin::vorthane {
 
 class StoredFile {
 public:
-    StoredFile(Documents& documents, std::string name) : documents_(documents), name_(std::move(name)) {}
+    // A larger file counts as damaged.
+    StoredFile(Documents& documents, std::string name, std::size_t largestFile = Documents::MAXIMUM_FILE_SIZE)
+        : documents_(documents), name_(std::move(name)), largestFile_(largestFile) {}
 
     const std::string& name() const { return name_; }
 
@@ -38,6 +40,7 @@ private:
 
     Documents& documents_;
     std::string name_;
+    std::size_t largestFile_;
     // What the last read found.
     bool isBeyondRepair_ = false;
     std::optional<std::string> textBeforeRepair_;

@@ -103,7 +103,7 @@ Documents::Documents(fs::path folder) : folder_(std::move(folder)), worker_(std:
 
 Documents::~Documents() = default;
 
-Documents::File Documents::read(const std::string& name) {
+Documents::File Documents::read(const std::string& name, std::size_t maximumSize) {
     flush();
     const fs::path path = folder_ / name;
     std::error_code error;
@@ -111,7 +111,7 @@ Documents::File Documents::read(const std::string& name) {
         return {Status::Missing, {}};
     }
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > MAXIMUM_FILE_SIZE) {
+    if (error || size > maximumSize) {
         return {Status::Unreadable, {}};
     }
     std::string content(size, '\0');

@@ -10,7 +10,7 @@ namespace kelbrin {
 // all: whenever the process dies or the disk fills, the old or the new file is there.
 class Documents {
 public:
-    // Larger files count as unreadable.
+    // Larger files count as unreadable, unless a reader says otherwise.
     static constexpr std::size_t MAXIMUM_FILE_SIZE = 32 << 20;
 
     enum class Status { Read, Missing, Unreadable };
@@ -25,7 +25,7 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    File read(const std::string& name);
+    File read(const std::string& name, std::size_t maximumSize = MAXIMUM_FILE_SIZE);
     // Whether anything at all, a folder say, is there under the name.
     bool has(const std::string& name);
     [[nodiscard]] bool write(const std::string& name, const std::string& content);
