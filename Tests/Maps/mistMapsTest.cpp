@@ -1,5 +1,6 @@
 // Holds the mist maps to their outlines, and their tiles to joins that show no grid.
 #include "Maps/between.h"
+#include "MistSheet/mistShapes.h"
 #include "Support/mapFile.h"
 
 #include <algorithm>
@@ -45,37 +46,6 @@ const Mist MISTS[] = {
 
 MapFile mistMap(const std::string& name) {
     return MapFile("SpaceMist/spaceMist" + name + "WideSubstituted");
-}
-
-// Which of a tile's vertices lie in the mist. Two tiles join without a seam when they agree on those they share, and a
-// tile faces empty space without a hard edge when the vertices on that side are clear.
-struct Vertices {
-    bool upperLeft, upperRight, lowerLeft, lowerRight;
-};
-
-Vertices verticesOf(int frame) {
-    // clang-format off
-    switch (frame) {
-    case 0:                                     return {0, 0, 0, 0};
-    case 8: case 32: case 36:                   return {1, 1, 1, 1};
-    case 20: case 26: case 30:                  return {0, 1, 1, 1};
-    case 25: case 28: case 29: case 58:         return {1, 0, 1, 1};
-    case 21: case 22: case 23:                  return {1, 1, 0, 1};
-    case 24: case 31: case 33: case 53:         return {1, 1, 1, 0};
-    case 27:                                    return {1, 0, 0, 1};
-    case 37: case 38:                           return {0, 1, 1, 0};
-    case 34: case 41:                           return {1, 1, 0, 0};
-    case 39:                                    return {0, 0, 1, 1};
-    case 40:                                    return {1, 0, 1, 0};
-    case 35: case 42:                           return {0, 1, 0, 1};
-    case 1: case 7: case 15: case 17:           return {1, 0, 0, 0};
-    case 2: case 6: case 16:                    return {0, 1, 0, 0};
-    case 4: case 12: case 13: case 19:          return {0, 0, 1, 0};
-    case 3: case 5: case 18:                    return {0, 0, 0, 1};
-    }
-    // clang-format on
-    ADD_FAILURE() << "the mist sheet has no frame " << frame;
-    return {0, 0, 0, 0};
 }
 
 // Rows up and columns right.
@@ -185,21 +155,26 @@ int pocketsOf(const MapFile& map) {
                                  [&](const Cell& cell) { return std::ranges::all_of(sidesOf(cell), closed); });
 }
 
+// Two tiles join without a seam when they agree on the corners they share. Beyond the loop seam lies no mist, so the
+// banks end there.
 TEST(MistMaps, JoinWithoutASeamAndEndTheirBanksAtTheLoop) {
     for (const Mist& mist : MISTS) {
         const MapFile map = mistMap(mist.name);
         const auto at = [&](int row, int column) {
-            return verticesOf(row < 1 || row > map.height() ? 0 : map.cell(row, column));
+            return mist::mistyCornersOf(row < 1 || row > map.height() ? 0 : map.cell(row, column));
         };
+        const auto has = [](unsigned corners, mist::Corner corner) { return (corners & corner) != 0; };
         for (int row = 0; row <= map.height(); ++row) {
             for (int column = 1; column <= COLUMNS; ++column) {
                 SCOPED_TRACE(testing::Message() << mist.name << " row " << row << " column " << column);
-                const Vertices tile = at(row, column);
-                const Vertices above = at(row + 1, column);
-                EXPECT_TRUE(tile.upperLeft == above.lowerLeft && tile.upperRight == above.lowerRight);
+                const unsigned tile = at(row, column);
+                const unsigned above = at(row + 1, column);
+                EXPECT_EQ(has(tile, mist::UPPER_LEFT), has(above, mist::LOWER_LEFT));
+                EXPECT_EQ(has(tile, mist::UPPER_RIGHT), has(above, mist::LOWER_RIGHT));
                 if (column < COLUMNS) {
-                    const Vertices right = at(row, column + 1);
-                    EXPECT_TRUE(tile.upperRight == right.upperLeft && tile.lowerRight == right.lowerLeft);
+                    const unsigned right = at(row, column + 1);
+                    EXPECT_EQ(has(tile, mist::UPPER_RIGHT), has(right, mist::UPPER_LEFT));
+                    EXPECT_EQ(has(tile, mist::LOWER_RIGHT), has(right, mist::LOWER_LEFT));
                 }
             }
         }
