@@ -35,8 +35,9 @@ void paintTile(Canvas& canvas, int frame) {
         const double bank = bankAt(corners, at);
         const double wisps = wispsAt(frame, at);
         const double frayed = saturate(bank + 0.9 * wisps * bank * (1 - bank));
-        // Never opaque, so that the stars and the other bank show through.
-        return WHITE.faded(mix(frayed, smoothStep(0, 1, frayed), 0.8) * (0.6 + 0.26 * wisps));
+        // Never opaque, so that the stars and the other bank show through. The strands stir the density only a little:
+        // each frame's lie in its middle, and across a solid bank a bolder stir would beat at the tiles' pitch.
+        return WHITE.faded(mix(frayed, smoothStep(0, 1, frayed), 0.8) * (0.62 + 0.16 * wisps));
     });
 }
 
