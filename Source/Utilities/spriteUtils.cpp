@@ -1,13 +1,12 @@
 #include "Utilities/spriteUtils.h"
 
+#include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
 #include "Platform/Display/display.h"
 #include "Platform/Files/assets.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -51,21 +50,22 @@ FatalError damaged(const std::string& path) {
     return FatalError(fmt::format("The sprite data in {} is damaged.", path));
 }
 
-// Reads a number of the file at `path`, which must lie from `lowest` to `highest`. Ints are read through this as well,
-// since a cast from a double out of their range is undefined.
+// A number of the file at `path`, which must lie from `lowest` to `highest`. Ints are read through these as well, since
+// a cast from a double out of their range is undefined.
 double numberIn(const nlohmann::json& value, double lowest, double highest, const std::string& path) {
-    if (!value.is_number() || value.get<double>() < lowest || value.get<double>() > highest) {
+    const auto number = storedValues::number(value, lowest, highest);
+    if (!number) {
         throw damaged(path);
     }
-    return value.get<double>();
+    return *number;
 }
 
 int wholeNumberIn(const nlohmann::json& value, int lowest, int highest, const std::string& path) {
-    const double number = numberIn(value, lowest, highest, path);
-    if (number != std::floor(number)) {
+    const auto number = storedValues::wholeNumber(value, lowest, highest);
+    if (!number) {
         throw damaged(path);
     }
-    return static_cast<int>(number);
+    return *number;
 }
 
 Rect readFrame(const nlohmann::json& frame, const std::string& path) {
