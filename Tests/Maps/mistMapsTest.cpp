@@ -27,20 +27,23 @@ struct Mist {
     int blocks;
     int pockets;
     std::array<int, COLUMNS> percentFilled;
+    std::vector<int> framesAbsent; // Of the forty frames that the maps place.
 };
 
 // clang-format off
+// The lowest Short map keeps frame 41 twice, where a bank ends in column 1 just above a gap. Only a bottom side edge
+// closes a bank there without a corner, and that map already holds as many corners as its share allows.
 const Mist MISTS[] = {
-    // name     rows tiles banks tallest empty blocks pockets  columns
-    {"01Short", 50,  196,  3,    18,     5,    0,     7,       {54, 56, 50, 58, 58, 60, 56}},
-    {"01",      150, 601,  9,    18,     16,   0,     21,      {58, 55, 50, 58, 58, 61, 60}},
-    {"02Short", 50,  210,  3,    18,     4,    0,     6,       {62, 58, 48, 52, 58, 68, 74}},
-    {"02",      150, 644,  6,    50,     7,    2,     21,      {77, 81, 73, 69, 56, 44, 30}},
-    {"03",      200, 838,  8,    61,     9,    2,     22,      {71, 73, 65, 64, 55, 50, 42}},
-    {"04",      200, 835,  8,    56,     5,    3,     22,      {66, 74, 67, 69, 59, 51, 33}},
-    {"05",      150, 618,  7,    48,     4,    1,     15,      {69, 71, 64, 65, 55, 51, 37}},
-    {"06",      150, 620,  7,    43,     6,    3,     15,      {77, 80, 71, 65, 51, 42, 27}},
-    {"07",      150, 622,  6,    49,     9,    2,     19,      {72, 73, 64, 64, 55, 50, 36}},
+    // name     rows tiles banks tallest empty blocks pockets  columns                          frames absent
+    {"01Short", 50,  196,  3,    18,     5,    0,     7,       {54, 56, 50, 58, 58, 60, 56},    {12, 15, 17, 32, 36, 38, 53, 58}},
+    {"01",      150, 601,  9,    18,     16,   0,     21,      {58, 55, 50, 58, 58, 61, 60},    {12, 15, 17, 32, 36, 38, 53, 58}},
+    {"02Short", 50,  210,  3,    18,     4,    0,     6,       {62, 58, 48, 52, 58, 68, 74},    {12, 15, 17, 22, 32, 36, 38, 53, 58}},
+    {"02",      150, 644,  6,    50,     7,    2,     21,      {77, 81, 73, 69, 56, 44, 30},    {37}},
+    {"03",      200, 838,  8,    61,     9,    2,     22,      {71, 73, 65, 64, 55, 50, 42},    {}},
+    {"04",      200, 835,  8,    56,     5,    3,     22,      {66, 74, 67, 69, 59, 51, 33},    {}},
+    {"05",      150, 618,  7,    48,     4,    1,     15,      {69, 71, 64, 65, 55, 51, 37},    {36}},
+    {"06",      150, 620,  7,    43,     6,    3,     15,      {77, 80, 71, 65, 51, 42, 27},    {36}},
+    {"07",      150, 622,  6,    49,     9,    2,     19,      {72, 73, 64, 64, 55, 50, 36},    {36}},
 };
 // clang-format on
 
@@ -93,12 +96,15 @@ const FrameRole ROLES[] = {
 };
 // clang-format on
 
+constexpr int PLACED_FRAMES[] = {1,  2,  3,  4,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 53, 58};
 constexpr int CORNERS_THAT_ALWAYS_FACE_EMPTY_SPACE[] = {12, 15, 17, 18};
 // At the loop seam the banks above and below both end.
 constexpr int TOP_CORNERS[] = {3, 4, 18};
 constexpr int BOTTOM_CORNERS[] = {6, 7, 17};
 constexpr double LEAST_SHARE_OF_CORNERS_FACING_EMPTY_SPACE = 0.93;
 constexpr int MOST_EMPTY_DIAGONALS_AROUND_AN_INTERIOR = 2;
+constexpr int MOST_CELLS_IN_WHICH_COPIES_DIFFER = 3;
 
 const FrameRole& roleOf(int frame) {
     const auto found = std::ranges::find_if(
@@ -242,7 +248,7 @@ TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles)
     }
 }
 
-TEST(MistMaps, KeepTheirDensityPocketsAndBlocks) {
+TEST(MistMaps, KeepTheirDensityPocketsBlocksAndFrames) {
     for (const Mist& mist : MISTS) {
         SCOPED_TRACE(mist.name);
         const MapFile map = mistMap(mist.name);
@@ -265,6 +271,13 @@ TEST(MistMaps, KeepTheirDensityPocketsAndBlocks) {
         for (const int frame : {58, 12, 53, 15}) {
             EXPECT_EQ(std::ranges::count(cells, frame), blocks) << frame << " outside a block";
         }
+        std::vector<int> absent;
+        for (const int frame : PLACED_FRAMES) {
+            if (std::ranges::count(cells, frame) == 0) {
+                absent.push_back(frame);
+            }
+        }
+        EXPECT_EQ(absent, mist.framesAbsent);
     }
 }
 
@@ -287,6 +300,55 @@ TEST(MistMaps, LieInBanksThatCrossTheMapAndTaperAtBothEnds) {
         }
         EXPECT_EQ(tallest, mist.tallestBank) << mist.name;
     }
+}
+
+// Where one bank's outline recurs, its copies show the same mist: they differ in a few cells only, each by a frame
+// that joins alike or, in column 1 or 7, by one that differs only on the side facing out of the map.
+TEST(MistMaps, RepeatTheirRecurringOutlinesAlmostCellForCell) {
+    struct Copy {
+        std::string map;
+        int bottom;
+    };
+    std::map<Cells, std::vector<Copy>> copies; // By the outline with its bottom row as row 0.
+    for (const Mist& mist : MISTS) {
+        if (mist.name.ends_with("Short")) {
+            continue; // Cut from a long map, cell for cell.
+        }
+        for (const Cells& bank : banksOf(mistMap(mist.name))) {
+            const int bottom = bank.begin()->first;
+            Cells outline;
+            for (const auto& [row, column] : bank) {
+                outline.emplace(row - bottom, column);
+            }
+            copies[outline].push_back({mist.name, bottom});
+        }
+    }
+    int recurring = 0;
+    for (const auto& [outline, each] : copies) {
+        recurring += each.size() > 1;
+        const MapFile first = mistMap(each.front().map);
+        for (const Copy& copy : each | std::views::drop(1)) {
+            const MapFile other = mistMap(copy.map);
+            SCOPED_TRACE(testing::Message() << "map " << copy.map << " rows from " << copy.bottom << " against map "
+                                            << each.front().map << " rows from " << each.front().bottom);
+            int differing = 0;
+            for (const auto& [row, column] : outline) {
+                const int frame = first.cell(each.front().bottom + row, column);
+                const int variant = other.cell(copy.bottom + row, column);
+                if (frame == variant) {
+                    continue;
+                }
+                ++differing;
+                const unsigned outward = column == 1         ? mist::UPPER_LEFT | mist::LOWER_LEFT
+                                         : column == COLUMNS ? mist::UPPER_RIGHT | mist::LOWER_RIGHT
+                                                             : 0;
+                EXPECT_EQ(mist::mistyCornersOf(frame) & ~outward, mist::mistyCornersOf(variant) & ~outward)
+                    << "frames " << frame << " and " << variant << " in row " << row << " column " << column;
+            }
+            EXPECT_LE(differing, MOST_CELLS_IN_WHICH_COPIES_DIFFER);
+        }
+    }
+    EXPECT_GE(recurring, 5);
 }
 
 TEST(MistMaps, ShortMapsAreCutFromTheFirstLongOne) {
