@@ -24,6 +24,7 @@ struct Mist {
     int banks;
     int tallestBank;
     int emptyRows;
+    int seamBand; // Empty rows at both ends together.
     int blocks;
     int pockets;
     std::array<int, COLUMNS> percentFilled;
@@ -34,16 +35,16 @@ struct Mist {
 // The lowest Short map keeps frame 41 twice, where a bank ends in column 1 just above a gap. Only a bottom side edge
 // closes a bank there without a corner, and that map already holds as many corners as its share allows.
 const Mist MISTS[] = {
-    // name     rows tiles banks tallest empty blocks pockets  columns                          frames absent
-    {"01Short", 50,  196,  3,    18,     5,    0,     7,       {54, 56, 50, 58, 58, 60, 56},    {12, 15, 17, 32, 36, 38, 53, 58}},
-    {"01",      150, 601,  9,    18,     16,   0,     21,      {58, 55, 50, 58, 58, 61, 60},    {12, 15, 17, 32, 36, 38, 53, 58}},
-    {"02Short", 50,  210,  3,    18,     4,    0,     6,       {62, 58, 48, 52, 58, 68, 74},    {12, 15, 17, 22, 32, 36, 38, 53, 58}},
-    {"02",      150, 644,  6,    50,     7,    2,     21,      {77, 81, 73, 69, 56, 44, 30},    {37}},
-    {"03",      200, 838,  8,    61,     9,    2,     22,      {71, 73, 65, 64, 55, 50, 42},    {}},
-    {"04",      200, 835,  8,    56,     5,    3,     22,      {66, 74, 67, 69, 59, 51, 33},    {}},
-    {"05",      150, 618,  7,    48,     4,    1,     15,      {69, 71, 64, 65, 55, 51, 37},    {36}},
-    {"06",      150, 620,  7,    43,     6,    3,     15,      {77, 80, 71, 65, 51, 42, 27},    {36}},
-    {"07",      150, 622,  6,    49,     9,    2,     19,      {72, 73, 64, 64, 55, 50, 36},    {36}},
+    // name     rows tiles banks tallest empty seam blocks pockets  columns                          frames absent
+    {"01Short", 50,  196,  3,    18,     5,    3,   0,     7,       {54, 56, 50, 58, 58, 60, 56},    {12, 15, 17, 32, 36, 38, 53, 58}},
+    {"01",      150, 601,  9,    18,     16,   4,   0,     21,      {58, 55, 50, 58, 58, 61, 60},    {12, 15, 17, 32, 36, 38, 53, 58}},
+    {"02Short", 50,  210,  3,    18,     4,    4,   0,     6,       {62, 58, 48, 52, 58, 68, 74},    {12, 15, 17, 22, 32, 36, 38, 53, 58}},
+    {"02",      150, 644,  6,    50,     7,    1,   2,     21,      {77, 81, 73, 69, 56, 44, 30},    {37}},
+    {"03",      200, 838,  8,    61,     9,    1,   2,     22,      {71, 73, 65, 64, 55, 50, 42},    {}},
+    {"04",      200, 835,  8,    56,     5,    0,   3,     22,      {66, 74, 67, 69, 59, 51, 33},    {}},
+    {"05",      150, 618,  7,    48,     4,    1,   1,     15,      {69, 71, 64, 65, 55, 51, 37},    {36}},
+    {"06",      150, 620,  7,    43,     6,    0,   3,     15,      {77, 80, 71, 65, 51, 42, 27},    {36}},
+    {"07",      150, 622,  6,    49,     9,    6,   2,     19,      {72, 73, 64, 64, 55, 50, 36},    {36}},
 };
 // clang-format on
 
@@ -266,6 +267,14 @@ TEST(MistMaps, KeepTheirDensityPocketsBlocksAndFrames) {
                       map.cell(row - 1, 3) == 15;
         }
         EXPECT_EQ(emptyRows, mist.emptyRows);
+        int seamBand = 0;
+        for (int row = 1; row <= mist.rows && map.tilesInRow(row) == 0; ++row) {
+            ++seamBand;
+        }
+        for (int row = mist.rows; row >= 1 && map.tilesInRow(row) == 0; --row) {
+            ++seamBand;
+        }
+        EXPECT_EQ(seamBand, mist.seamBand);
         EXPECT_EQ(blocks, mist.blocks);
         const std::vector<int> cells = map.layer().at("data");
         for (const int frame : {58, 12, 53, 15}) {
@@ -348,7 +357,7 @@ TEST(MistMaps, RepeatTheirRecurringOutlinesAlmostCellForCell) {
             EXPECT_LE(differing, MOST_CELLS_IN_WHICH_COPIES_DIFFER);
         }
     }
-    EXPECT_GE(recurring, 5);
+    EXPECT_EQ(recurring, 5);
 }
 
 TEST(MistMaps, ShortMapsAreCutFromTheFirstLongOne) {

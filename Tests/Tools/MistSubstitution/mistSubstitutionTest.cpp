@@ -37,42 +37,86 @@ TEST(MistSubstitution, MakesTheNineMistMapsByteForByte) {
     }
 }
 
+struct Source {
+    std::string name;
+    int rows;
+    std::string layerName;
+    double opacity;
+    int cells; // Blank tiles count as cells here.
+    std::vector<int> tilesAbsent;
+    int blankTiles;
+    int blocks;
+    int flipped;
+    int firstRow, lastRow;
+    int emptyRows;
+};
+
+// clang-format off
+const Source SOURCES[] = {
+    // name     rows layer           opacity cells tiles absent                           blank blocks flipped rows     empty
+    {"01Short", 50,  "Tile Layer 1", 1,      197,  {16, 20, 22, 37, 42, 44, 59, 64},     1,    0,     0,      3,  49,  5},
+    {"01Wide",  150, "Tile Layer 1", 1,      604,  {16, 20, 22, 37, 42, 44, 59, 64},     3,    0,     0,      4,  149, 16},
+    {"02Short", 50,  "Tile Layer 1", 1,      211,  {16, 20, 22, 27, 37, 42, 44, 59, 64}, 1,    0,     0,      3,  48,  4},
+    {"02Wide",  150, "auto",         0.97,   647,  {40, 43},                             3,    2,     0,      1,  149, 7},
+    {"03Wide",  200, "spaceMist",    1,      842,  {},                                   4,    2,     0,      2,  200, 9},
+    {"04Wide",  200, "spaceMist",    1,      835,  {12},                                 0,    3,     0,      1,  200, 5},
+    {"05Wide",  150, "spaceMist",    1,      620,  {42},                                 2,    1,     0,      1,  149, 4},
+    {"06wide",  150, "spaceMist",    1,      622,  {42},                                 2,    3,     0,      1,  150, 6},
+    {"07Wide",  150, "spaceMist",    1,      708,  {42},                                 86,   2,     0,      4,  148, 7},
+    {"08Wide",  150, "spaceMist",    1,      602,  {16, 20, 37, 42, 59, 64},             2,    0,     50,     1,  150, 13},
+};
+// The forty-six tiles that the maps use. The lowest Short map keeps tile 47, which gives its mist map's frame 41.
+const std::set<int> TILES{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
+                          28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 59, 64};
+// clang-format on
+
+constexpr int BLANK_TILE = 12;
+constexpr std::uint32_t FLIP_FLAGS = 0xF0000000;
+
 // Two source tiles often stand for one frame, so a tile can creep into a map that never had it while its mist map
-// stays the same. Each source map keeps to its own tiles of the forty-six that the maps use.
-TEST(MistSubstitution, EachSourceMapUsesItsOwnTiles) {
-    struct Source {
-        std::string name;
-        std::vector<int> tilesAbsent;
-    };
-    const Source sources[] = {
-        {"01Short", {16, 20, 22, 37, 42, 44, 59, 64}}, // Tile 47 gives its mist map's frame 41.
-        {"01Wide", {16, 20, 22, 37, 42, 44, 59, 64}},
-        {"02Short", {16, 20, 22, 27, 37, 42, 44, 59, 64}},
-        {"02Wide", {40, 43}},
-        {"03Wide", {}},
-        {"04Wide", {12}},
-        {"05Wide", {42}},
-        {"06wide", {42}},
-        {"07Wide", {42}},
-        {"08Wide", {16, 20, 37, 42, 59, 64}},
-    };
-    // clang-format off
-    const std::set<int> used{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
-                             28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 59, 64};
-    // clang-format on
-    constexpr std::uint32_t FLIP_FLAGS = 0xF0000000;
-    for (const Source& each : sources) {
+// stays the same; the figures of each source map hold it to its own tiles.
+TEST(MistSubstitution, SourceMapsKeepTheirLayersTilesAndRows) {
+    for (const Source& each : SOURCES) {
+        SCOPED_TRACE(each.name);
         const Json map = source(each.name);
+        const Json& layer = map["layers"][0];
+        ASSERT_EQ(layer["height"], each.rows);
+        EXPECT_EQ(layer["name"], each.layerName);
+        EXPECT_EQ(layer["opacity"], each.opacity);
+        const std::vector<std::uint32_t> stored = layer["data"];
+        const auto at = [&](int row, int column) { return stored[(each.rows - row) * 7 + column - 1] & ~FLIP_FLAGS; };
         std::set<int> tiles;
-        for (const std::uint32_t stored : map["layers"][0]["data"]) {
-            if (stored != 0) {
-                tiles.insert(static_cast<int>(stored & ~FLIP_FLAGS));
+        std::vector<int> occupiedRows;
+        int cells = 0, blanks = 0, blocks = 0;
+        for (int row = 1; row <= each.rows; ++row) {
+            int inRow = 0;
+            for (int column = 1; column <= 7; ++column) {
+                const int tile = static_cast<int>(at(row, column));
+                if (tile != 0) {
+                    tiles.insert(tile);
+                    ++inRow;
+                    blanks += tile == BLANK_TILE;
+                }
             }
+            cells += inRow;
+            if (inRow > 0) {
+                occupiedRows.push_back(row);
+            }
+            blocks += row > 1 && at(row, 2) == 64 && at(row, 3) == 16 && at(row - 1, 2) == 59 && at(row - 1, 3) == 20;
         }
+        EXPECT_EQ(cells, each.cells);
+        EXPECT_EQ(blanks, each.blankTiles);
+        EXPECT_EQ(blocks, each.blocks);
+        EXPECT_EQ(std::ranges::count_if(stored, [](std::uint32_t tile) { return (tile & FLIP_FLAGS) != 0; }),
+                  each.flipped);
+        ASSERT_FALSE(occupiedRows.empty());
+        EXPECT_EQ(occupiedRows.front(), each.firstRow);
+        EXPECT_EQ(occupiedRows.back(), each.lastRow);
+        EXPECT_EQ(each.rows - std::ssize(occupiedRows), each.emptyRows);
         std::vector<int> absent;
-        std::ranges::set_difference(used, tiles, std::back_inserter(absent));
-        EXPECT_EQ(absent, each.tilesAbsent) << each.name;
-        EXPECT_TRUE(std::ranges::includes(used, tiles)) << each.name;
+        std::ranges::set_difference(TILES, tiles, std::back_inserter(absent));
+        EXPECT_EQ(absent, each.tilesAbsent);
+        EXPECT_TRUE(std::ranges::includes(TILES, tiles));
     }
 }
 
