@@ -193,6 +193,7 @@ enum class Neighbour { MIST, EMPTY, EITHER };
 
 TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles) {
     std::map<int, std::pair<int, int>> cornerUses; // Uses, and uses with both named sides empty.
+    int sideTiles = 0, sideInteriors = 0;          // In columns 1 and 7.
     for (const Mist& mist : MISTS) {
         const MapFile map = mistMap(mist.name);
         std::map<Role, int> tiles;
@@ -219,6 +220,10 @@ TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles)
                 }
                 const FrameRole& role = roleOf(frame);
                 ++tiles[role.role];
+                if (column == 1 || column == COLUMNS) {
+                    ++sideTiles;
+                    sideInteriors += role.role == Role::INTERIOR;
+                }
                 for (const Offset& side : role.mist) {
                     EXPECT_NE(at(side), Neighbour::EMPTY) << "frame " << frame;
                 }
@@ -244,6 +249,8 @@ TEST(MistMaps, PlaceEachFrameWhereItsRoleFitsItsNeighboursInTheSheetsMixOfRoles)
         EXPECT_THAT(percent(Role::SIDE_EDGE), between(3, 5)) << mist.name;
         EXPECT_THAT(percent(Role::BLOCK), between(0, 2)) << mist.name;
     }
+    // The banks run out through the map's sides rather than close there.
+    EXPECT_THAT(100.0 * sideInteriors / sideTiles, between(45.0, 55.0));
     for (const auto& [frame, uses] : cornerUses) {
         EXPECT_GE(uses.second, LEAST_SHARE_OF_CORNERS_FACING_EMPTY_SPACE * uses.first) << "frame " << frame;
     }
