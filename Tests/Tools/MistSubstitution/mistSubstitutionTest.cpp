@@ -72,6 +72,7 @@ const std::set<int> TILES{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 16, 17
 
 constexpr int BLANK_TILE = 12;
 constexpr std::uint32_t FLIP_FLAGS = 0xF0000000;
+constexpr std::uint32_t VERTICAL_FLIP = 0x40000000;
 
 // Two source tiles often stand for one frame, so a tile can creep into a map that never had it while its mist map
 // stays the same; the figures of each source map hold it to its own tiles.
@@ -109,6 +110,9 @@ TEST(MistSubstitution, SourceMapsKeepTheirLayersTilesAndRows) {
         EXPECT_EQ(blocks, each.blocks);
         EXPECT_EQ(std::ranges::count_if(stored, [](std::uint32_t tile) { return (tile & FLIP_FLAGS) != 0; }),
                   each.flipped);
+        EXPECT_EQ(
+            std::ranges::count_if(stored, [](std::uint32_t tile) { return (tile & FLIP_FLAGS) == VERTICAL_FLIP; }),
+            each.flipped);
         ASSERT_FALSE(occupiedRows.empty());
         EXPECT_EQ(occupiedRows.front(), each.firstRow);
         EXPECT_EQ(occupiedRows.back(), each.lastRow);
@@ -117,6 +121,22 @@ TEST(MistSubstitution, SourceMapsKeepTheirLayersTilesAndRows) {
         std::ranges::set_difference(TILES, tiles, std::back_inserter(absent));
         EXPECT_EQ(absent, each.tilesAbsent);
         EXPECT_TRUE(std::ranges::includes(TILES, tiles));
+    }
+}
+
+// Tiles that give one frame could let a Short source drift from its long one while the mist maps still agree.
+TEST(MistSubstitution, ShortSourceMapsAreCutFromTheFirstLongOne) {
+    const std::vector<int> whole = source("01Wide")["layers"][0]["data"];
+    const std::vector<int> lowest = source("01Short")["layers"][0]["data"];
+    const std::vector<int> highest = source("02Short")["layers"][0]["data"];
+    const auto row = [](const std::vector<int>& cells, int rows, int row) {
+        const auto first = cells.begin() + (rows - row) * 7;
+        return std::vector<int>(first, first + 7);
+    };
+    for (int each = 1; each <= 50; ++each) {
+        EXPECT_EQ(row(lowest, 50, each), row(whole, 150, each + 1)) << each;
+        EXPECT_EQ(row(highest, 50, each), each < 3 || each > 48 ? std::vector<int>(7) : row(whole, 150, each + 101))
+            << each;
     }
 }
 
