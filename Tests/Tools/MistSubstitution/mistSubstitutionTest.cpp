@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -71,48 +70,43 @@ const std::set<int> TILES{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 16, 17
 // clang-format on
 
 constexpr int BLANK_TILE = 12;
-constexpr std::uint32_t FLIP_FLAGS = 0xF0000000;
-constexpr std::uint32_t VERTICAL_FLIP = 0x40000000;
+// The editor's flip flags, in the stored number's top bits; only the vertical one is ever used.
+constexpr int FLIP_FLAGS = static_cast<int>(0xF0000000);
+constexpr int VERTICAL_FLIP = 0x40000000;
 
 // Two source tiles often stand for one frame, so a tile can creep into a map that never had it while its mist map
 // stays the same; the figures of each source map hold it to its own tiles.
 TEST(MistSubstitution, SourceMapsKeepTheirLayersTilesAndRows) {
     for (const Source& each : SOURCES) {
         SCOPED_TRACE(each.name);
-        const Json map = source(each.name);
-        const Json& layer = map["layers"][0];
-        ASSERT_EQ(layer["height"], each.rows);
-        EXPECT_EQ(layer["name"], each.layerName);
-        EXPECT_EQ(layer["opacity"], each.opacity);
-        const std::vector<std::uint32_t> stored = layer["data"];
-        const auto at = [&](int row, int column) { return stored[(each.rows - row) * 7 + column - 1] & ~FLIP_FLAGS; };
+        const MapFile map("SpaceMist/Wide/spaceMist" + each.name);
+        ASSERT_EQ(map.height(), each.rows);
+        EXPECT_EQ(map.layer().at("name"), each.layerName);
+        EXPECT_EQ(map.layer().at("opacity"), each.opacity);
+        const auto at = [&](int row, int column) { return map.cell(row, column) & ~FLIP_FLAGS; };
         std::set<int> tiles;
         std::vector<int> occupiedRows;
-        int cells = 0, blanks = 0, blocks = 0;
+        int blanks = 0, blocks = 0, flipped = 0, verticallyFlipped = 0;
         for (int row = 1; row <= each.rows; ++row) {
-            int inRow = 0;
-            for (int column = 1; column <= 7; ++column) {
-                const int tile = static_cast<int>(at(row, column));
-                if (tile != 0) {
+            for (int column = 1; column <= map.width(); ++column) {
+                if (const int tile = at(row, column); tile != 0) {
                     tiles.insert(tile);
-                    ++inRow;
                     blanks += tile == BLANK_TILE;
                 }
+                const int flags = map.cell(row, column) & FLIP_FLAGS;
+                flipped += flags != 0;
+                verticallyFlipped += flags == VERTICAL_FLIP;
             }
-            cells += inRow;
-            if (inRow > 0) {
+            if (map.tilesInRow(row) > 0) {
                 occupiedRows.push_back(row);
             }
             blocks += row > 1 && at(row, 2) == 64 && at(row, 3) == 16 && at(row - 1, 2) == 59 && at(row - 1, 3) == 20;
         }
-        EXPECT_EQ(cells, each.cells);
+        EXPECT_EQ(map.tiles(), each.cells);
         EXPECT_EQ(blanks, each.blankTiles);
         EXPECT_EQ(blocks, each.blocks);
-        EXPECT_EQ(std::ranges::count_if(stored, [](std::uint32_t tile) { return (tile & FLIP_FLAGS) != 0; }),
-                  each.flipped);
-        EXPECT_EQ(
-            std::ranges::count_if(stored, [](std::uint32_t tile) { return (tile & FLIP_FLAGS) == VERTICAL_FLIP; }),
-            each.flipped);
+        EXPECT_EQ(flipped, each.flipped);
+        EXPECT_EQ(verticallyFlipped, each.flipped);
         ASSERT_FALSE(occupiedRows.empty());
         EXPECT_EQ(occupiedRows.front(), each.firstRow);
         EXPECT_EQ(occupiedRows.back(), each.lastRow);
@@ -126,17 +120,12 @@ TEST(MistSubstitution, SourceMapsKeepTheirLayersTilesAndRows) {
 
 // Tiles that give one frame could let a Short source drift from its long one while the mist maps still agree.
 TEST(MistSubstitution, ShortSourceMapsAreCutFromTheFirstLongOne) {
-    const std::vector<int> whole = source("01Wide")["layers"][0]["data"];
-    const std::vector<int> lowest = source("01Short")["layers"][0]["data"];
-    const std::vector<int> highest = source("02Short")["layers"][0]["data"];
-    const auto row = [](const std::vector<int>& cells, int rows, int row) {
-        const auto first = cells.begin() + (rows - row) * 7;
-        return std::vector<int>(first, first + 7);
-    };
-    for (int each = 1; each <= 50; ++each) {
-        EXPECT_EQ(row(lowest, 50, each), row(whole, 150, each + 1)) << each;
-        EXPECT_EQ(row(highest, 50, each), each < 3 || each > 48 ? std::vector<int>(7) : row(whole, 150, each + 101))
-            << each;
+    const MapFile whole("SpaceMist/Wide/spaceMist01Wide");
+    const MapFile lowest("SpaceMist/Wide/spaceMist01Short");
+    const MapFile highest("SpaceMist/Wide/spaceMist02Short");
+    for (int row = 1; row <= 50; ++row) {
+        EXPECT_EQ(lowest.row(row), whole.row(row + 1)) << row;
+        EXPECT_EQ(highest.row(row), row < 3 || row > 48 ? std::vector<int>(7) : whole.row(row + 101)) << row;
     }
 }
 
