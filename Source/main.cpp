@@ -12,7 +12,6 @@ int main() {
         vorthane::Game game{engine};
         game.prepareAndBootstrap();
         host.run(engine);
-        game.core.generalDataStore.finishWriting();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         StandardErrorConsole{}.print(error.what());

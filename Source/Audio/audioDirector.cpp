@@ -26,7 +26,6 @@ void AudioDirector::prepare() {
         soundEffectsVolume_ = DEFAULT_SOUND_EFFECTS_VOLUME;
         generalDataStore_.setSoundEffectsVolume(*soundEffectsVolume_);
     }
-    generalDataStore_.finishWriting();
     applySoundEffectsVolume();
 }
 

@@ -27,14 +27,8 @@ constexpr char CREDITS_AVAILABLE[] = "creditsAvailable";
 // Far beyond honest play, and small enough for any sum that the game does with a count.
 constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
-// By then a background write is long over, so looking at its outcome costs no wait.
-constexpr Millis QUIET_TIME_AFTER_WRITING = 1000ms;
-
-void requireWritten(bool isWritten) {
-    if (!isWritten) {
-        throw FatalError("File creation failed.");
-    }
-}
+// The game's own file takes a few kilobytes.
+constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 std::optional<int> asCount(const Json& value) {
     return storedValues::wholeNumber(value, 0, LARGEST_COUNT);
@@ -50,23 +44,23 @@ Json stageRecord(const StageKey& stage) {
 
 } // namespace
 
-GeneralDataStore::GeneralDataStore(Owner& parent, Documents& documents, const GameStructure& gameStructure,
-                                   DummyAnalytics& analytics)
-    : file_(documents, "general.json"), gameStructure_(gameStructure), analytics_(analytics), timers_(parent) {}
-
-GeneralDataStore::~GeneralDataStore() = default;
+GeneralDataStore::GeneralDataStore(Documents& documents, const GameStructure& gameStructure, DummyAnalytics& analytics)
+    : file_(documents, "general.json", LARGEST_FILE), gameStructure_(gameStructure), analytics_(analytics) {}
 
 void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
-    if (getCount(TIMES_OPENED) == 0) {
+    const StoredFile::Hold hold{file_};
+    const int timesOpened = getCount(TIMES_OPENED);
+    Changes changes{{TIMES_OPENED, std::min(timesOpened + 1, LARGEST_COUNT)}};
+    if (timesOpened == 0) {
         if (grants.stageToContinue && !getNamesOfComponentsOfStageToContinue()) {
-            change(STAGE_TO_CONTINUE, stageRecord(*grants.stageToContinue));
+            changes.emplace_back(STAGE_TO_CONTINUE, stageRecord(*grants.stageToContinue));
         }
         if (grants.credits != 0) {
-            changeCount(CREDITS_AVAILABLE, grants.credits);
+            changes.emplace_back(CREDITS_AVAILABLE, countAfterAdding(CREDITS_AVAILABLE, grants.credits));
             analytics_.logEvent("ADD_CREDITS", {{"quantity", grants.credits}});
         }
     }
-    addToCount(TIMES_OPENED, 1);
+    set(changes);
 }
 
 void GeneralDataStore::recordAppOpened() {
@@ -102,18 +96,11 @@ std::optional<double> GeneralDataStore::getSoundEffectsVolume() {
 }
 
 void GeneralDataStore::setMusicVolume(double volume) {
-    setSoon(MUSIC_VOLUME, volume);
+    set(MUSIC_VOLUME, volume);
 }
 
 void GeneralDataStore::setSoundEffectsVolume(double volume) {
-    setSoon(SOUND_EFFECTS_VOLUME, volume);
-}
-
-void GeneralDataStore::finishWriting() {
-    if (std::exchange(isWritingSoon_, false)) {
-        timers_.cancelTimers();
-        requireWritten(file_.finishWriting());
-    }
+    set(SOUND_EFFECTS_VOLUME, volume);
 }
 
 std::optional<std::string> GeneralDataStore::getLastEnteredInitials() {
@@ -131,7 +118,8 @@ void GeneralDataStore::clearLastEnteredInitials() {
 void GeneralDataStore::unlockStage(const StageKey& stage) {
     analytics_.logEvent("UNLOCK_STAGE",
                         {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}});
-    setForStage(UNLOCK_STATUSES, stage, true);
+    const StoredFile::Hold hold{file_};
+    setForStage(UNLOCK_STATUSES, get(UNLOCK_STATUSES), stage, true);
 }
 
 bool GeneralDataStore::isStageUnlocked(const StageKey& stage) {
@@ -139,7 +127,7 @@ bool GeneralDataStore::isStageUnlocked(const StageKey& stage) {
 }
 
 std::optional<StageKey> GeneralDataStore::getNamesOfComponentsOfStageToContinue() {
-    const Json& stored = get(STAGE_TO_CONTINUE);
+    const Json stored = get(STAGE_TO_CONTINUE);
     const auto name = [&](const char* key) {
         return storedValues::text(storedValues::field(stored, key)).value_or("");
     };
@@ -157,8 +145,10 @@ void GeneralDataStore::registerStarScore(const StageKey& stage, int starScore) {
                                                 {"levelName", stage.levelName},
                                                 {"stageName", stage.stageName},
                                                 {"starScore", starScore}});
-    if (starScore > getStarScoreForStage(stage)) {
-        setForStage(STAR_SCORES, stage, starScore);
+    const StoredFile::Hold hold{file_};
+    const Json stored = get(STAR_SCORES);
+    if (starScore > asStars(storedValues::field(stored, stage.text())).value_or(0)) {
+        setForStage(STAR_SCORES, stored, stage, starScore);
     }
 }
 
@@ -168,7 +158,7 @@ int GeneralDataStore::getStarScoreForStage(const StageKey& stage) {
 
 GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
     StarScores starScores;
-    if (const Json& stored = get(STAR_SCORES); stored.is_object()) {
+    if (const Json stored = get(STAR_SCORES); stored.is_object()) {
         for (const auto& [stage, value] : stored.items()) {
             if (const auto stars = asStars(value)) {
                 starScores.emplace(stage, *stars);
@@ -184,6 +174,7 @@ void GeneralDataStore::clearStarScores() {
 }
 
 int GeneralDataStore::getNumberOfCreditsAvailable() {
+    const StoredFile::Hold hold{file_};
     const auto credits = asCount(get(CREDITS_AVAILABLE));
     if (!credits) {
         set(CREDITS_AVAILABLE, 0);
@@ -198,46 +189,38 @@ int GeneralDataStore::addCredits(int quantity) {
 }
 
 GeneralDataStore::CreditsUsed GeneralDataStore::useCredits(int quantity) {
-    const int used = std::clamp(quantity, 0, getCount(CREDITS_AVAILABLE));
-    const int left = addToCount(CREDITS_AVAILABLE, -used);
+    const StoredFile::Hold hold{file_};
+    const int available = getCount(CREDITS_AVAILABLE);
+    const int used = std::clamp(quantity, 0, available);
+    set(CREDITS_AVAILABLE, available - used);
     analytics_.logEvent("USE_CREDIT");
-    return {left, used};
+    return {available - used, used};
 }
 
-Json& GeneralDataStore::content() {
-    if (!content_) {
-        content_ = std::make_unique<Json>(file_.read());
+Json GeneralDataStore::get(const char* key) {
+    return storedValues::field(file_.read(), key);
+}
+
+void GeneralDataStore::set(const Changes& changes) {
+    const StoredFile::Hold hold{file_};
+    Json content = file_.read();
+    for (const auto& [key, value] : changes) {
+        if (value.is_null()) {
+            content.erase(key);
+        } else {
+            content[key] = value;
+        }
     }
-    return *content_;
-}
-
-// Not a copy: a value may have grown large.
-const Json& GeneralDataStore::get(const char* key) {
-    static const Json missing;
-    const auto found = content().find(key);
-    return found != content().end() ? *found : missing;
-}
-
-void GeneralDataStore::change(const char* key, Json value) {
-    if (value.is_null()) {
-        content().erase(key);
-    } else {
-        content()[key] = std::move(value);
+    if (const auto failure = file_.write(content)) {
+        throw FatalError("File creation failed. " + *failure);
     }
-}
-
-void GeneralDataStore::save() {
-    finishWriting();
-    requireWritten(file_.write(content()));
 }
 
 void GeneralDataStore::set(const char* key, Json value) {
-    change(key, std::move(value));
-    save();
+    set(Changes{{key, std::move(value)}});
 }
 
-void GeneralDataStore::setForStage(const char* key, const StageKey& stage, Json value) {
-    Json byStage = get(key);
+void GeneralDataStore::setForStage(const char* key, Json byStage, const StageKey& stage, Json value) {
     if (!byStage.is_object()) {
         byStage = Json::object();
     }
@@ -245,28 +228,19 @@ void GeneralDataStore::setForStage(const char* key, const StageKey& stage, Json 
     set(key, std::move(byStage));
 }
 
-void GeneralDataStore::setSoon(const char* key, double value) {
-    change(key, value);
-    isWritingSoon_ = true;
-    requireWritten(file_.writeSoon(content()));
-    timers_.cancelTimers();
-    timers_.after(QUIET_TIME_AFTER_WRITING, [this] { finishWriting(); });
-}
-
 int GeneralDataStore::getCount(const char* key) {
     return asCount(get(key)).value_or(0);
 }
 
-int GeneralDataStore::changeCount(const char* key, int quantity) {
+int GeneralDataStore::countAfterAdding(const char* key, int quantity) {
     const int count = getCount(key);
-    const int total = count + std::clamp(quantity, -count, LARGEST_COUNT - count);
-    change(key, total);
-    return total;
+    return count + std::clamp(quantity, -count, LARGEST_COUNT - count);
 }
 
 int GeneralDataStore::addToCount(const char* key, int quantity) {
-    const int total = changeCount(key, quantity);
-    save();
+    const StoredFile::Hold hold{file_};
+    const int total = countAfterAdding(key, quantity);
+    set(key, total);
     return total;
 }
 

@@ -2,20 +2,23 @@
 #pragma once
 
 #include "Persistence/storedFile.h"
-#include "Platform/Time/owner.h"
 #include "Specifications/gameStructure.h"
 #include "Utilities/dummyAnalytics.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kelbrin::vorthane {
 
-// The file is read once, at the first need, and kept in memory; every change replaces it whole. A stored value that the
-// game cannot use counts as missing, and keys that it does not know are kept. A change that cannot be stored throws
-// FatalError.
+// Nothing is kept in memory: every question reads the file, and every change reads it, changes its keys and replaces it
+// whole, in one turn with any other copy of the game that shares the folder. A stored value that the game cannot use
+// counts as missing, and keys that it does not know are kept. A file beyond a few hundred times the game's own size
+// counts as damaged. A change that cannot be stored throws FatalError.
 class GeneralDataStore {
 public:
     struct CreditsUsed {
@@ -27,9 +30,7 @@ public:
     // By the text of the stage key. A stage without a star has no entry.
     using StarScores = std::map<std::string, int>;
 
-    GeneralDataStore(Owner& parent, Documents& documents, const GameStructure& gameStructure,
-                     DummyAnalytics& analytics);
-    ~GeneralDataStore();
+    GeneralDataStore(Documents& documents, const GameStructure& gameStructure, DummyAnalytics& analytics);
 
     // What the first opening brings. A stage to continue is given only if none is stored.
     struct FirstOpeningGrants {
@@ -48,13 +49,10 @@ public:
     std::optional<int> getGraphicsSetting();
     void setGraphicsSetting(int profile);
 
-    // A slider sets these many times a second, so they are written in the background.
     std::optional<double> getMusicVolume();
     std::optional<double> getSoundEffectsVolume();
     void setMusicVolume(double volume);
     void setSoundEffectsVolume(double volume);
-    // Waits for the background writing and reports its failure. Happens by itself soon after the last change.
-    void finishWriting();
 
     std::optional<std::string> getLastEnteredInitials();
     void setLastEnteredInitials(const std::string& initials);
@@ -82,25 +80,24 @@ public:
     bool isScoreSharingEnabled() const { return true; }
 
 private:
-    nlohmann::json& content();
-    const nlohmann::json& get(const char* key);
-    // In memory only. Null removes the key.
-    void change(const char* key, nlohmann::json value);
-    void save();
+    // Null sets a key by removing it.
+    using Changes = std::vector<std::pair<const char*, nlohmann::json>>;
+
+    nlohmann::json get(const char* key);
+    // Every other key is written back as it was.
+    void set(const Changes& changes);
     void set(const char* key, nlohmann::json value);
-    void setForStage(const char* key, const StageKey& stage, nlohmann::json value);
-    void setSoon(const char* key, double value);
+    // Into what is stored under the key.
+    void setForStage(const char* key, nlohmann::json byStage, const StageKey& stage, nlohmann::json value);
     int getCount(const char* key);
+    // What the count becomes, kept within its range.
+    int countAfterAdding(const char* key, int quantity);
     // Gives the new total.
-    int changeCount(const char* key, int quantity);
     int addToCount(const char* key, int quantity);
 
     StoredFile file_;
     const GameStructure& gameStructure_;
     DummyAnalytics& analytics_;
-    std::unique_ptr<nlohmann::json> content_;
-    bool isWritingSoon_ = false;
-    Owner timers_;
 };
 
 } // namespace kelbrin::vorthane

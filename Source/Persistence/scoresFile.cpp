@@ -103,8 +103,8 @@ void ScoresFile::clear(const Json& record) {
 }
 
 void ScoresFile::save() {
-    if (!file_.write(*scores_)) {
-        console_.print("The high scores could not be saved to " + file_.name() + '.');
+    if (const auto failure = file_.write(*scores_)) {
+        console_.print("The high scores could not be saved to " + *failure + '.');
     }
 }
 

@@ -22,6 +22,9 @@ public:
     ScoresFile(Documents& documents, const System& system, Console& console, Options options);
     ~ScoresFile();
 
+    // Keeps other copies of the game out of the file while it is held.
+    [[nodiscard]] StoredFile::Hold hold() { return StoredFile::Hold{file_}; }
+
     // Starts afresh from what the file holds.
     void setup();
 
@@ -33,7 +36,7 @@ public:
     // Empties the list under the record's key, or the whole map for an empty key, but not in the file.
     void clear(const nlohmann::json& record);
 
-    // A failure is printed and play goes on: the scores in memory stand.
+    // A failure is printed, naming the file and the reason, and play goes on: the scores in memory stand.
     void save();
     // Deletes the file, but not the scores in memory.
     void clearAll();

@@ -1,6 +1,7 @@
 #include "Persistence/storedFile.h"
 
 #include "Persistence/jsonRepair.h"
+#include "Platform/Base/fatalError.h"
 #include "Platform/Files/json.h"
 
 #include <nlohmann/json.hpp>
@@ -11,10 +12,31 @@ using Json = nlohmann::json;
 
 namespace {
 
-// Far more than a player's disk will ever damage.
+using namespace std::chrono_literals;
+
+// Far more than a player's disk will ever damage. Beyond it, the oldest damage gives way to the newest.
 constexpr int MOST_FILES_PUT_ASIDE = 1000;
+// Another copy of the game takes a few milliseconds for a change. One that keeps the file longer has stopped.
+constexpr auto LONGEST_WAIT_FOR_ANOTHER_COPY = 5000ms;
 
 } // namespace
+
+StoredFile::Hold::Hold(StoredFile& file) : file_(file) {
+    if (file_.holds_ == 0) {
+        Documents::Failure failure;
+        file_.lock_ = file_.documents_.lock(file_.name_, LONGEST_WAIT_FOR_ANOTHER_COPY, failure);
+        if (!file_.lock_) {
+            throw FatalError("File creation failed. " + failure.text());
+        }
+    }
+    ++file_.holds_;
+}
+
+StoredFile::Hold::~Hold() {
+    if (--file_.holds_ == 0) {
+        file_.lock_.reset();
+    }
+}
 
 Json StoredFile::read(const Tidying& tidy) {
     Documents::File file = documents_.read(name_, largestFile_);
@@ -44,49 +66,55 @@ Json StoredFile::read(const Tidying& tidy) {
     return content;
 }
 
-bool StoredFile::write(const Json& content) {
-    return putDamageAside() && documents_.write(name_, encodeJson(content));
-}
-
-bool StoredFile::writeSoon(const Json& content) {
-    if (!putDamageAside()) {
-        return false;
+std::optional<std::string> StoredFile::write(const Json& content) {
+    const Hold hold{*this};
+    auto failure = putDamageAside();
+    if (!failure) {
+        failure = documents_.write(name_, encodeJson(content));
     }
-    documents_.writeSoon(name_, encodeJson(content));
-    return true;
-}
-
-bool StoredFile::finishWriting() {
-    documents_.flush();
-    return !documents_.takeFailure();
+    return failure ? std::optional(failure->text()) : std::nullopt;
 }
 
 void StoredFile::remove() {
-    if (putDamageAside()) {
+    const Hold hold{*this};
+    if (!putDamageAside()) {
         documents_.remove(name_);
     }
 }
 
-bool StoredFile::putDamageAside() {
+std::optional<Documents::Failure> StoredFile::putDamageAside() {
     if (!isBeyondRepair_ && !textBeforeRepair_) {
-        return true;
+        return std::nullopt;
     }
-    // Whatever was put aside earlier stays, and nothing that happens to be there can stand in the way. A folder that
-    // cannot even be looked into has no free name, and must not keep the game searching for ever.
-    std::string asideName = name_ + ".corrupt";
-    for (int number = 1; documents_.has(asideName); ++number) {
-        if (number > MOST_FILES_PUT_ASIDE) {
-            return false;
-        }
-        asideName = name_ + ".corrupt." + std::to_string(number);
+    const auto aside = asideName();
+    if (!aside) {
+        return Documents::Failure{documents_.folder() / (name_ + ".corrupt"), "no name is free to keep damage under"};
     }
     // A repaired file is copied, not moved: the rest of it is still in force, and must be there if the game is killed.
-    if (!(isBeyondRepair_ ? documents_.rename(name_, asideName) : documents_.write(asideName, *textBeforeRepair_))) {
-        return false;
+    auto failure = isBeyondRepair_ ? documents_.rename(name_, *aside) : documents_.write(*aside, *textBeforeRepair_);
+    if (!failure) {
+        isBeyondRepair_ = false;
+        textBeforeRepair_.reset();
     }
-    isBeyondRepair_ = false;
-    textBeforeRepair_.reset();
-    return true;
+    return failure;
+}
+
+std::optional<std::string> StoredFile::asideName() const {
+    // Whatever was put aside earlier stays while there is room, and nothing that happens to be there stands in the way.
+    std::optional<std::string> oldest;
+    std::optional<std::filesystem::file_time_type> oldestTime;
+    for (int number = 0; number <= MOST_FILES_PUT_ASIDE; ++number) {
+        std::string name = name_ + ".corrupt" + (number == 0 ? "" : '.' + std::to_string(number));
+        if (!documents_.has(name)) {
+            return name;
+        }
+        // A folder in the way cannot be renamed over. One that cannot even be looked into gives no time at all.
+        if (const auto time = documents_.modificationTime(name); time && (!oldestTime || *time < *oldestTime)) {
+            oldest = std::move(name);
+            oldestTime = time;
+        }
+    }
+    return oldest;
 }
 
 } // namespace kelbrin::vorthane

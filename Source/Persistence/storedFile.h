@@ -1,5 +1,6 @@
-// A JSON object kept in the documents folder. Whatever is found there reads as an object, and a damaged file is never
-// replaced before it has been put aside under the first free one of its name plus ".corrupt", ".corrupt.1", ...
+// A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads as
+// an object, and a damaged file is never replaced before it has been put aside under its name plus ".corrupt",
+// ".corrupt.1", ...
 #pragma once
 
 #include "Platform/Files/documents.h"
@@ -20,6 +21,19 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // Keeps other copies of the game out of the file from the first hold's making to the last one's end, so that what
+    // is read under it is still true when it is written. Throws FatalError if they keep it too long.
+    class Hold {
+    public:
+        explicit Hold(StoredFile& file);
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        StoredFile& file_;
+    };
+
     // Takes out of what was read whatever its owner has no use for.
     using Tidying = std::function<void(nlohmann::json& content)>;
 
@@ -27,16 +41,16 @@ public:
     // tidying is lost.
     nlohmann::json read(const Tidying& tidy = nullptr);
 
-    // A failed write leaves the old file whole.
-    [[nodiscard]] bool write(const nlohmann::json& content);
-    // Does not wait for the disk; `finishWriting` does, and tells whether all went well.
-    [[nodiscard]] bool writeSoon(const nlohmann::json& content);
-    [[nodiscard]] bool finishWriting();
+    // Holds the file while it puts the damage that the last read found aside and replaces it. A failed write leaves the
+    // old file whole, and gives the file and the reason.
+    [[nodiscard]] std::optional<std::string> write(const nlohmann::json& content);
 
     void remove();
 
 private:
-    bool putDamageAside();
+    std::optional<Documents::Failure> putDamageAside();
+    // The first free name, or else the one with the oldest damage.
+    std::optional<std::string> asideName() const;
 
     Documents& documents_;
     std::string name_;
@@ -44,6 +58,8 @@ private:
     // What the last read found.
     bool isBeyondRepair_ = false;
     std::optional<std::string> textBeforeRepair_;
+    int holds_ = 0;
+    std::optional<Documents::Lock> lock_;
 };
 
 } // namespace kelbrin::vorthane

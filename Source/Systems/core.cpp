@@ -13,7 +13,7 @@ Core::Core(Engine& engine, const BuildFlags& flags)
       logging(engine.console, flags),
       dummyAnalytics(engine.console, flags),
       networkUtils(engine.services.system, deployment.connectivityProbeHost),
-      generalDataStore(engine.owner, engine.documents, gameStructure, dummyAnalytics),
+      generalDataStore(engine.documents, gameStructure, dummyAnalytics),
       globals(setUpGlobals(flags, engine, generalDataStore)),
       spriteUtils(engine.assets, engine.display, globals.IMAGE_PATH),
       highScoreSystem(engine.documents, engine.services.system, engine.console, dummyAnalytics),

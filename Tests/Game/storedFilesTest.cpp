@@ -1,4 +1,5 @@
 #include "Platform/Base/fatalError.h"
+#include "Support/fullDisk.h"
 #include "Support/testGame.h"
 
 #include <gmock/gmock.h>
@@ -57,14 +58,13 @@ TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
 }
 
 TEST(StoredFiles, SettingsThatCannotBeStoredEndTheGameFromInsideItsSequences) {
-    const auto failsToWrite = testing::ThrowsMessage<FatalError>(testing::StrEq("File creation failed."));
+    const auto failsToWrite = testing::ThrowsMessage<FatalError>(testing::StartsWith("File creation failed. "));
     for (const bool duringStartUp : {true, false}) {
         TestGame game;
         if (!duringStartUp) {
             game.goToMainMenu();
         }
-        // Permissions would not stop a test that runs as root.
-        create_directories(game.engine.documents.folder() / "general.json.tmp" / "obstacle");
+        const FullDisk fullDisk;
         EXPECT_THAT([&] { game.startStage(STAGE_01); }, failsToWrite);
     }
 }

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <deque>
 
 namespace kelbrin::vorthane {
@@ -12,15 +16,20 @@ using namespace testing;
 
 constexpr char FILE_NAME[] = "general.json";
 constexpr char ASIDE_NAME[] = "general.json.corrupt";
+// The game's own takes a few kilobytes.
+constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 struct GeneralDataStoreTest : StoredFileFixture {
     std::deque<GeneralDataStore> laterRuns;
     // The core has stored its settings by now.
     GeneralDataStore& store = (engine.documents.remove(FILE_NAME), nextRun());
 
-    // The file is read once a run, so a test that plants one after another needs a run for each.
     GeneralDataStore& nextRun() {
-        return laterRuns.emplace_back(engine.owner, engine.documents, core.gameStructure, core.dummyAnalytics);
+        return laterRuns.emplace_back(engine.documents, core.gameStructure, core.dummyAnalytics);
+    }
+
+    std::string failureOn(const std::string& name, const std::string& reason) const {
+        return "File creation failed. " + pathOf(name).string() + ": " + reason;
     }
 
     void expectEverythingMissing() { expectEverythingMissing(store); }
@@ -133,7 +142,7 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
                                    R"({"creditsAvailable": 7, "starSc)",
                                    "[1]",
                                    "{\"lastInitials\": \"\xff\"}",
-                                   std::string(Documents::MAXIMUM_FILE_SIZE + 1, ' ')};
+                                   std::string(LARGEST_FILE + 1, ' ')};
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
         remove_all(pathOf(ASIDE_NAME));
@@ -147,13 +156,18 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
     }
 }
 
-TEST_F(GeneralDataStoreTest, AnAbsurdlyLargeValueIsPutAsideAndLeavesTheRestInForce) {
-    const std::string text = R"({"creditsAvailable": 7, "lastInitials": ")" + std::string(5'000'000, 'A') + R"("})";
-    plant(FILE_NAME, text);
-    store.addCredits();
+TEST_F(GeneralDataStoreTest, AFileFarLargerThanTheGamesOwnIsPutAsideWhole) {
+    const auto withLongInitials = [](std::size_t fileSize) {
+        const std::string head = R"({"creditsAvailable": 7, "lastInitials": ")";
+        return head + std::string(fileSize - head.size() - 2, 'A') + R"("})";
+    };
+    plant(FILE_NAME, withLongInitials(LARGEST_FILE));
+    EXPECT_EQ(store.addCredits(), 8);
+    EXPECT_FALSE(exists(pathOf(ASIDE_NAME)));
 
-    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":8})");
-    EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
+    plant(FILE_NAME, withLongInitials(LARGEST_FILE + 1));
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), LARGEST_FILE + 1);
 }
 
 TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInTheWay) {
@@ -172,23 +186,94 @@ TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInThe
     EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 1}}));
 }
 
-TEST_F(GeneralDataStoreTest, AFolderThatCannotBeLookedIntoEndsInAnErrorNotASearchForAFreeName) {
-    // Every name in it is too long for the system, so each look finds something that might be in the way.
-    Documents unreachable{"/" + std::string(300, 'x')};
-    GeneralDataStore store{engine.owner, unreachable, core.gameStructure, core.dummyAnalytics};
-    EXPECT_THAT([&] { store.addCredits(); }, ThrowsMessage<FatalError>(StrEq("File creation failed.")));
+TEST_F(GeneralDataStoreTest, WhenEveryNameForDamageIsTakenTheOldestDamageGivesWay) {
+    const auto asideName = [](int number) { return ASIDE_NAME + (number == 0 ? "" : '.' + std::to_string(number)); };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int number = 0; number <= 1000; ++number) {
+        plant(asideName(number), "damage " + std::to_string(number));
+        last_write_time(pathOf(asideName(number)), now - std::chrono::hours(number == 500 ? 2 : 1));
+    }
+    create_directory(pathOf(asideName(1000)) += ".old");
+    plant(FILE_NAME, "the newest damage");
+
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_EQ(textOf(asideName(500)), "the newest damage");
+    EXPECT_EQ(textOf(asideName(499)), "damage 499");
+    EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 1}}));
 }
 
-TEST_F(GeneralDataStoreTest, TheFileIsReadOnceARunAndReplacedWholeByEveryChange) {
-    plant(FILE_NAME, R"({"creditsAvailable": 7, "lastInitials": "ZED", "fromALaterVersion": 1})");
+TEST_F(GeneralDataStoreTest, AFolderThatCannotBeMadeOrLookedIntoEndsInOneLineThatSaysWhy) {
+    // Every name in the first is too long for the system, so each look finds something that might be in the way.
+    const std::string tooLong = "/" + std::string(300, 'x');
+    plant("plain file", "");
+    for (const auto& [folder, failure] : {std::pair{std::filesystem::path{tooLong}, tooLong + ": File name too long"},
+                                          {pathOf("plain file") / "progress", ": Not a directory"}}) {
+        Documents unreachable{folder};
+        GeneralDataStore store{unreachable, core.gameStructure, core.dummyAnalytics};
+        EXPECT_THAT([&] { store.addCredits(); },
+                    ThrowsMessage<FatalError>(AllOf(StartsWith("File creation failed. /"), EndsWith(failure))));
+    }
+}
+
+TEST_F(GeneralDataStoreTest, WhatAnotherWriterPutsInTheFileIsReadByTheNextQuestionAndKeptByTheNextChange) {
+    plant(FILE_NAME, R"({"creditsAvailable": 7})");
     EXPECT_EQ(store.getNumberOfCreditsAvailable(), 7);
-    // Behind the store's back: it goes on from what it read.
-    plant(FILE_NAME, "{}");
+    plant(FILE_NAME, R"({"creditsAvailable": 9, "lastInitials": "ZED", "fromALaterVersion": 1})");
     EXPECT_EQ(store.getLastEnteredInitials(), "ZED");
+    store.setGraphicsSetting(2);
     store.addCredits();
 
-    EXPECT_EQ(jsonOf(FILE_NAME),
-              Json::parse(R"({"creditsAvailable": 8, "lastInitials": "ZED", "fromALaterVersion": 1})"));
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 10, "lastInitials": "ZED",
+                                                 "fromALaterVersion": 1, "graphicsSetting": 2})"));
+}
+
+TEST_F(GeneralDataStoreTest, CopiesOfTheGameThatShareTheFolderKeepEachOthersCountsAndKeys) {
+    constexpr int COPIES = 6;
+    constexpr int CHANGES = 40;
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                Documents documents{engine.documents.folder()};
+                GeneralDataStore store{documents, core.gameStructure, core.dummyAnalytics};
+                for (int change = 0; change < CHANGES; ++change) {
+                    store.addCredits(1);
+                    store.recordAppOpened();
+                    store.unlockStage({"EASY", "LEVEL 01", "COPY " + std::to_string(copy)});
+                    store.registerStarScore({"EASY", "LEVEL 01", "COPY " + std::to_string(copy)}, change % 4);
+                }
+                store.useCredits(2);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        copies.push_back(child);
+    }
+    for (const pid_t copy : copies) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), COPIES * (CHANGES - 2));
+    EXPECT_EQ(store.getNumberOfTimesAppOpened(), COPIES * CHANGES);
+    for (int copy = 0; copy < COPIES; ++copy) {
+        const StageKey stage{"EASY", "LEVEL 01", "COPY " + std::to_string(copy)};
+        EXPECT_TRUE(store.isStageUnlocked(stage));
+        EXPECT_EQ(store.getStarScoreForStage(stage), 3);
+    }
+}
+
+TEST_F(GeneralDataStoreTest, AnotherCopyThatKeepsTheFileTooLongEndsTheGameWithOneLine) {
+    Documents::Failure failure;
+    Documents other{engine.documents.folder()};
+    const auto held = other.lock(FILE_NAME, std::chrono::milliseconds{0}, failure);
+    ASSERT_TRUE(held);
+    EXPECT_THAT([&] { store.addCredits(); }, ThrowsMessage<FatalError>(StrEq(failureOn(
+                                                 "general.json.lock", "held by another program for longer than 5 s"))));
 }
 
 TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) {
@@ -220,30 +305,30 @@ TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) 
     }
 }
 
-TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalAndLeavesTheOldFileWhole) {
-    const auto failsToWrite = ThrowsMessage<FatalError>(StrEq("File creation failed."));
+TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalSaysWhyAndLeavesTheOldFileWhole) {
+    const auto failsToWrite = ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, "File too large")));
     store.addCredits(3);
-    blockWritingTo(FILE_NAME);
-
-    EXPECT_THAT([&] { store.addCredits(); }, failsToWrite);
-    store.setMusicVolume(0.1);
-    EXPECT_THAT([&] { advance(2000ms); }, failsToWrite);
+    {
+        const FullDisk fullDisk;
+        EXPECT_THAT([&] { store.addCredits(); }, failsToWrite);
+        EXPECT_THAT([&] { store.setMusicVolume(0.1); }, failsToWrite);
+    }
     EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":3})");
+    for (const auto& entry : std::filesystem::directory_iterator{engine.documents.folder()}) {
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp"))) << "is left behind";
+    }
 }
 
-TEST_F(GeneralDataStoreTest, DraggingASliderNeverGoesBackToTheDisk) {
+TEST_F(GeneralDataStoreTest, NothingFoundInTheFolderCanBlockAWrite) {
+    // Where earlier versions wrote on their way to the file.
+    ASSERT_EQ(mkfifo(pathOf(FILE_NAME + std::string(".tmp")).c_str(), 0644), 0);
     store.addCredits(3);
-    store.setMusicVolume(0);
-    engine.documents.flush();
-    // Reading waits for the disk, and would now lose the credits.
-    plant(FILE_NAME, "{}");
-    for (int move = 1; move <= 100; ++move) {
-        store.setMusicVolume(move / 100.0);
-        EXPECT_EQ(store.getMusicVolume(), move / 100.0);
-        engine.tick();
-    }
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 3);
 
-    EXPECT_EQ(jsonOf(FILE_NAME), (Json{{"creditsAvailable", 3}, {"musicVolume", 1}}));
+    remove(pathOf(FILE_NAME));
+    ASSERT_EQ(mkfifo(pathOf(FILE_NAME).c_str(), 0644), 0);
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_EQ(status(pathOf(ASIDE_NAME)).type(), std::filesystem::file_type::fifo);
 }
 
 } // namespace

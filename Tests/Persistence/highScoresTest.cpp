@@ -114,12 +114,26 @@ TEST_F(HighScoresTest, ADamagedFileIsPutAsideButAnEmptyListIsNotDamage) {
 TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOn) {
     fillWith({5});
     const std::string before = textOf(FILE_NAME);
-    blockWritingTo(FILE_NAME);
-    table.addHighScore(stage, 6, "NEW");
+    {
+        const FullDisk fullDisk;
+        table.addHighScore(stage, 6, "NEW");
+    }
 
-    EXPECT_THAT(printedLines(), ElementsAre(HasSubstr(FILE_NAME)));
+    EXPECT_THAT(printedLines(), ElementsAre(StrEq("The high scores could not be saved to " +
+                                                  pathOf(FILE_NAME).string() + ": File too large.")));
     EXPECT_EQ(initialsInOrder(), "NEW AAA ");
     EXPECT_EQ(textOf(FILE_NAME), before);
+}
+
+TEST_F(HighScoresTest, WhatAnotherCopyOfTheGameAddedIsKeptByTheNextAddition) {
+    fillWith({5});
+    HighScoreSystem otherCopy(engine.documents, engine.services.system, engine.console, core.dummyAnalytics);
+    otherCopy.prepare();
+    otherCopy.addHighScore(stage, 7, "OTH");
+    table.addHighScore(stage, 6, "NEW");
+
+    EXPECT_EQ(initialsInOrder(), "OTH NEW AAA ");
+    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 3);
 }
 
 TEST_F(HighScoresTest, AScoresFileKeysItsListsByTheFieldsItIsGiven) {

@@ -23,7 +23,7 @@ struct KilledWhileWriting : StoredFileFixture {
     [[noreturn]] void writeForEver(int startedPipe) {
         try {
             Documents documents(engine.documents.folder());
-            GeneralDataStore store(engine.owner, documents, core.gameStructure, core.dummyAnalytics);
+            GeneralDataStore store(documents, core.gameStructure, core.dummyAnalytics);
             HighScoreSystem table(documents, engine.services.system, engine.console, core.dummyAnalytics);
             table.addHighScore(stage, store.addCredits(), "AAA");
             close(startedPipe);
@@ -41,12 +41,11 @@ struct KilledWhileWriting : StoredFileFixture {
             Documents documents(engine.documents.folder());
             close(startedPipe);
             while (true) {
-                if (!documents.write("general.json", Json{{"ballast", ballast}}.dump())) {
+                if (documents.write("general.json", Json{{"ballast", ballast}}.dump())) {
                     _exit(1);
                 }
                 for (int opening = 0; opening < 2; ++opening) {
-                    GeneralDataStore(engine.owner, documents, core.gameStructure, core.dummyAnalytics)
-                        .recordAppOpened(grants);
+                    GeneralDataStore(documents, core.gameStructure, core.dummyAnalytics).recordAppOpened(grants);
                 }
             }
         } catch (...) {
@@ -103,7 +102,7 @@ TEST_F(KilledWhileWriting, TheFirstOpeningGrantsOnceWhereverItIsKilled) {
         const Json settings = jsonOf("general.json");
         const int openings = settings.value("numberOfTimesAppOpened", 0);
         ASSERT_EQ(settings.value("creditsAvailable", 0), openings > 0 ? 10 : 0) << openings;
-        GeneralDataStore nextStart(engine.owner, engine.documents, core.gameStructure, core.dummyAnalytics);
+        GeneralDataStore nextStart(engine.documents, core.gameStructure, core.dummyAnalytics);
         nextStart.recordAppOpened(grants);
         ASSERT_EQ(nextStart.getNumberOfCreditsAvailable(), 10);
     }

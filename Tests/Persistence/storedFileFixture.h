@@ -1,6 +1,7 @@
 // A game whose stored files a test can read and tamper with behind its back.
 #pragma once
 
+#include "Support/fullDisk.h"
 #include "Support/testCore.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@ struct StoredFileFixture : testing::Test, TestCore {
     void plant(const std::string& name, const std::string& text) const { std::ofstream(pathOf(name)) << text; }
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }
     Json jsonOf(const std::string& name) { return Json::parse(textOf(name)); }
-    // Permissions would not stop a test that runs as root.
-    void blockWritingTo(const std::string& name) const { std::filesystem::create_directory(pathOf(name + ".tmp")); }
 };
 
 } // namespace kelbrin::vorthane

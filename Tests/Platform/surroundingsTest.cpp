@@ -1,12 +1,15 @@
 #include "Platform/Base/fatalError.h"
 #include "Platform/Base/utf8.h"
 #include "Platform/Desktop/desktopSystem.h"
+#include "Platform/Desktop/preferenceFolder.h"
 #include "Platform/Files/json.h"
+#include "Support/fullDisk.h"
 #include "Support/testEngine.h"
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -15,32 +18,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Documents, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     const TemporaryFolder folder;
     Documents documents{folder.path() / "made on demand"};
     EXPECT_EQ(documents.read("a").status, Documents::Status::Missing);
-    ASSERT_TRUE(documents.write("a", "old"));
-
-    fs::create_directory(documents.folder() / "a.tmp");
-    EXPECT_FALSE(documents.write("a", "new"));
-    documents.writeSoon("a", "newer");
+    ASSERT_FALSE(documents.write("a", "old"));
+    {
+        const FullDisk fullDisk;
+        const auto failure = documents.write("a", "new");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->text(), (documents.folder() / "a").string() + ": File too large");
+    }
     EXPECT_EQ(documents.read("a").content, "old");
-    EXPECT_TRUE(documents.takeFailure());
-    EXPECT_EQ(documents.read("a.tmp").status, Documents::Status::Unreadable);
+    EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 1) << "a temporary file is left";
 }
 
-TEST(Documents, TheLastWriteWinsHoweverItWasMade) {
+TEST(Documents, NothingThatIsThereCanBlockOrMisleadAWrite) {
     const TemporaryFolder folder;
-    {
-        Documents documents{folder.path()};
-        for (int value = 0; value <= 200; ++value) {
-            documents.writeSoon("a", std::to_string(value));
-        }
-        ASSERT_TRUE(documents.write("a", "direct"));
-        documents.writeSoon("b", "at exit");
+    Documents documents{folder.path()};
+    std::ofstream{folder.path() / "elsewhere"} << "untouched";
+    fs::create_symlink(folder.path() / "elsewhere", folder.path() / "linked");
+    ASSERT_EQ(::mkfifo((folder.path() / "special").c_str(), 0644), 0);
+    // Where earlier versions wrote on their way to the file.
+    ASSERT_EQ(::mkfifo((folder.path() / "special.tmp").c_str(), 0644), 0);
+    EXPECT_EQ(documents.read("special").status, Documents::Status::Unreadable);
+
+    for (const char* name : {"linked", "special"}) {
+        ASSERT_FALSE(documents.write(name, "written"));
+        EXPECT_EQ(fs::symlink_status(folder.path() / name).type(), fs::file_type::regular);
+        EXPECT_EQ(documents.read(name).content, "written");
     }
-    EXPECT_EQ(Documents{folder.path()}.read("a").content, "direct");
-    EXPECT_EQ(Documents{folder.path()}.read("b").content, "at exit");
+    EXPECT_EQ(documents.read("elsewhere").content, "untouched");
+}
+
+TEST(Documents, ALockIsHeldByOneHolderAtATime) {
+    const TemporaryFolder folder;
+    Documents first{folder.path()};
+    Documents second{folder.path()};
+    Documents::Failure failure;
+    auto held = first.lock("a", 0ms, failure);
+    ASSERT_TRUE(held);
+
+    EXPECT_FALSE(second.lock("a", 50ms, failure));
+    EXPECT_EQ(failure.text(), (folder.path() / "a.lock").string() + ": held by another program for longer than 1 s");
+    EXPECT_TRUE(second.lock("b", 0ms, failure));
+    held.reset();
+    EXPECT_TRUE(second.lock("a", 0ms, failure));
+}
+
+TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        fs::path folder;
+    } cases[] = {{"/data", "/home/player", "/data"},
+                 {"", "/home/player", "/home/player/.local/share"},
+                 {nullptr, "/home/player", "/home/player/.local/share"},
+                 {"data", "/home/player", "/home/player/.local/share"}};
+    for (const auto& [dataHome, home, folder] : cases) {
+        EXPECT_EQ(dataFolder(dataHome, home), folder) << (dataHome ? dataHome : "unset");
+    }
 }
 
 TEST(Assets, WhatIsMissingDamagedOrOutsideTheFolderIsAFatalErrorThatNamesIt) {

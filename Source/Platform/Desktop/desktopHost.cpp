@@ -1,13 +1,12 @@
 #include "Platform/Desktop/desktopHost.h"
 
-#include "Platform/Base/fatalError.h"
 #include "Platform/Desktop/openAlOutput.h"
+#include "Platform/Desktop/preferenceFolder.h"
 #include "Platform/Desktop/sdlCanvas.h"
 #include "Platform/Desktop/silentOutput.h"
 #include "Platform/Desktop/windowInput.h"
 #include "Platform/Time/framePacer.h"
 
-#include <fmt/core.h>
 #include <malloc.h>
 
 #include <thread>
@@ -21,14 +20,6 @@ constexpr int SMALLEST_BLOCK_GIVEN_BACK = 1 << 20;
 
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-std::filesystem::path preferenceFolder(const Application& application) {
-    const sdl::String folder{SDL_GetPrefPath(application.organisation.c_str(), application.title.c_str())};
-    if (!folder) {
-        throw FatalError(fmt::format("There is no folder to keep progress in: {}", SDL_GetError()));
-    }
-    return folder.get();
 }
 
 void followWindowState(const SDL_WindowEvent& event, Engine& engine) {

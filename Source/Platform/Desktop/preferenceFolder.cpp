@@ -1,0 +1,63 @@
+#include "Platform/Desktop/preferenceFolder.h"
+
+#include "Platform/Base/fatalError.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace kelbrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only the user reads what the game remembers.
+constexpr mode_t FOLDER_MODE = 0700;
+
+fs::path homeFolder(const char* home) {
+    if (home && *home) {
+        return home;
+    }
+    const passwd* user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// Each missing folder on the way, as `mkdir -p` would.
+void makeFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), FOLDER_MODE) != 0 && errno != EEXIST) {
+            throw std::system_error(errno, std::generic_category(), made.string());
+        }
+    }
+    if (!fs::is_directory(folder)) {
+        throw std::system_error(ENOTDIR, std::generic_category(), folder.string());
+    }
+}
+
+} // namespace
+
+fs::path dataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && fs::path{xdgDataHome}.is_absolute()) {
+        return xdgDataHome;
+    }
+    return homeFolder(home) / ".local/share";
+}
+
+fs::path preferenceFolder(const Application& application) {
+    const fs::path folder =
+        dataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) / application.organisation / application.title;
+    try {
+        makeFolders(folder);
+    } catch (const std::system_error& error) {
+        throw FatalError("There is no folder to keep progress in: " + std::string(error.what()));
+    }
+    return folder;
+}
+
+} // namespace kelbrin
