@@ -2,6 +2,7 @@
 
 #include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
+#include "Platform/Files/json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,24 @@ constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
 // The game's own file takes a few kilobytes.
 constexpr std::size_t LARGEST_FILE = 1 << 20;
+// Far more than any of the game's own values takes, and small enough for all of them to fit in the file.
+constexpr std::size_t LARGEST_VALUE = 64 << 10;
+
+constexpr const char* KEYS[] = {TIMES_OPENED,         TIMES_RATING_ASKED, GRAPHICS_SETTING, MUSIC_VOLUME,
+                                SOUND_EFFECTS_VOLUME, LAST_INITIALS,      UNLOCK_STATUSES,  STAGE_TO_CONTINUE,
+                                STAR_SCORES,          CREDITS_AVAILABLE};
+
+// Another program may have filled the file. What the game needs of it stays.
+void keepOnlyTheGamesOwn(Json& content) {
+    Json kept = Json::object();
+    for (const char* key : KEYS) {
+        if (const auto found = content.find(key);
+            found != content.end() && encodeJson(*found).size() <= LARGEST_VALUE) {
+            kept[key] = std::move(*found);
+        }
+    }
+    content = std::move(kept);
+}
 
 std::optional<int> asCount(const Json& value) {
     return storedValues::wholeNumber(value, 0, LARGEST_COUNT);
@@ -211,7 +230,7 @@ void GeneralDataStore::set(const Changes& changes) {
             content[key] = value;
         }
     }
-    if (const auto failure = file_.write(content)) {
+    if (const auto failure = file_.write(content, keepOnlyTheGamesOwn)) {
         throw FatalError("File creation failed. " + *failure);
     }
 }

@@ -66,11 +66,21 @@ Json StoredFile::read(const Tidying& tidy) {
     return content;
 }
 
-std::optional<std::string> StoredFile::write(const Json& content) {
+std::optional<std::string> StoredFile::write(const Json& content, const Tidying& tidy) {
     const Hold hold{*this};
+    std::string text = encodeJson(content);
+    if (text.size() > largestFile_ && tidy) {
+        // Held, the file is still as it was read.
+        if (!textBeforeRepair_ && !isBeyondRepair_) {
+            textBeforeRepair_ = documents_.read(name_, largestFile_).content;
+        }
+        Json tidied = content;
+        tidy(tidied);
+        text = encodeJson(tidied);
+    }
     auto failure = putDamageAside();
     if (!failure) {
-        failure = documents_.write(name_, encodeJson(content));
+        failure = documents_.write(name_, text);
     }
     return failure ? std::optional(failure->text()) : std::nullopt;
 }

@@ -1,5 +1,5 @@
-// A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads as
-// an object, and a damaged file is never replaced before it has been put aside under its name plus ".corrupt",
+// A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads
+// as an object, and a damaged file is never replaced before it has been put aside under its name plus ".corrupt",
 // ".corrupt.1", ...
 #pragma once
 
@@ -41,9 +41,11 @@ public:
     // tidying is lost.
     nlohmann::json read(const Tidying& tidy = nullptr);
 
-    // Holds the file while it puts the damage that the last read found aside and replaces it. A failed write leaves the
-    // old file whole, and gives the file and the reason.
-    [[nodiscard]] std::optional<std::string> write(const nlohmann::json& content);
+    // Holds the file while it puts the damage that the last read found aside and replaces it. Content that has grown
+    // beyond the largest file is first cut down by `tidy`, after a copy of the file as it stands has been put aside, so
+    // that the next read does not find it damaged. A failed write leaves the old file whole, and gives the file and the
+    // reason.
+    [[nodiscard]] std::optional<std::string> write(const nlohmann::json& content, const Tidying& tidy = nullptr);
 
     void remove();
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <thread>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -156,18 +157,25 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
     }
 }
 
-TEST_F(GeneralDataStoreTest, AFileFarLargerThanTheGamesOwnIsPutAsideWhole) {
-    const auto withLongInitials = [](std::size_t fileSize) {
-        const std::string head = R"({"creditsAvailable": 7, "lastInitials": ")";
+TEST_F(GeneralDataStoreTest, AFileFarLargerThanTheGamesOwnIsPutAsideWholeAndTheGameNeverMakesOne) {
+    const auto filledTo = [](std::size_t fileSize) {
+        const std::string head = R"({"creditsAvailable":7,"fromAnotherProgram":")";
         return head + std::string(fileSize - head.size() - 2, 'A') + R"("})";
     };
-    plant(FILE_NAME, withLongInitials(LARGEST_FILE));
-    EXPECT_EQ(store.addCredits(), 8);
-    EXPECT_FALSE(exists(pathOf(ASIDE_NAME)));
+    plant(FILE_NAME, filledTo(LARGEST_FILE));
+    EXPECT_EQ(store.addCredits(2), 9);
+    // Not printed if it fails: a megabyte would drown the report.
+    const std::string withNineCredits = filledTo(LARGEST_FILE).replace(20, 1, "9");
+    EXPECT_TRUE(textOf(FILE_NAME) == withNineCredits);
 
-    plant(FILE_NAME, withLongInitials(LARGEST_FILE + 1));
+    // One more digit would take it past the limit: what the game does not need goes aside.
+    EXPECT_EQ(store.addCredits(1), 10);
+    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":10})");
+    EXPECT_TRUE(textOf(ASIDE_NAME) == withNineCredits);
+
+    plant(FILE_NAME, filledTo(LARGEST_FILE + 1));
     EXPECT_EQ(store.addCredits(), 1);
-    EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), LARGEST_FILE + 1);
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".1"))), LARGEST_FILE + 1);
 }
 
 TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInTheWay) {
@@ -239,6 +247,8 @@ TEST_F(GeneralDataStoreTest, CopiesOfTheGameThatShareTheFolderKeepEachOthersCoun
                 Documents documents{engine.documents.folder()};
                 GeneralDataStore store{documents, core.gameStructure, core.dummyAnalytics};
                 for (int change = 0; change < CHANGES; ++change) {
+                    // As a player would, the copies take turns: none makes changes without a pause.
+                    std::this_thread::sleep_for(std::chrono::milliseconds{1});
                     store.addCredits(1);
                     store.recordAppOpened();
                     store.unlockStage({"EASY", "LEVEL 01", "COPY " + std::to_string(copy)});

@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// How often a lock that another process holds is asked for again.
-constexpr auto LOCK_RETRY_INTERVAL = 10ms;
+// How often a lock that another process holds is asked for again: often enough to be let in between two of its changes.
+constexpr auto LOCK_RETRY_INTERVAL = 2ms;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
