@@ -32,7 +32,11 @@ std::string whyUnopened() {
     if (error == SF_ERR_UNRECOGNISED_FORMAT || error == UNREADABLE_FILE) {
         return "it is no sound file that can be decoded";
     }
-    return fmt::format("it cannot be decoded ({})", sf_strerror(nullptr));
+    std::string reason = sf_strerror(nullptr);
+    if (reason.ends_with('.')) {
+        reason.pop_back();
+    }
+    return fmt::format("it cannot be decoded ({})", reason);
 }
 
 // Empty if the header is one that can be played.
