@@ -14,9 +14,10 @@ namespace kelbrin {
 // own sounds come near, so that no header can make a piece, or a sound decoded whole, take much memory or time.
 class SoundFile {
 public:
+    // The game's own sounds are at 22050 and 44100 Hz. The effects, decoded whole, last 2.5 s at most, and the music,
+    // streamed, 92 s.
     static constexpr int LOWEST_SAMPLE_RATE = 8000;
     static constexpr int HIGHEST_SAMPLE_RATE = 96000;
-    // A sound that is decoded whole, and one that is streamed.
     static constexpr Millis LONGEST_SOUND = 10s;
     static constexpr Millis LONGEST_STREAM = 10min;
 
