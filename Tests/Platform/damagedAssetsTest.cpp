@@ -49,6 +49,28 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
            chunk("IEND", "");
 }
 
+std::string littleEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int byte = 0; byte < bytes; ++byte) {
+        text += static_cast<char>(number >> 8 * byte);
+    }
+    return text;
+}
+
+constexpr std::uint16_t PCM = 1;
+constexpr std::uint16_t A_LAW = 6;
+
+// Samples of silence, under a header that claims this rate, number of channels and encoding.
+std::string wavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes, std::uint16_t encoding = PCM,
+                    std::uint16_t bits = 16) {
+    const std::uint32_t frameBytes = channels * bits / 8;
+    const std::string format = littleEndian(encoding, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
+                               littleEndian(rate * frameBytes, 4) + littleEndian(frameBytes, 2) + littleEndian(bits, 2);
+    const std::string chunks =
+        "WAVEfmt " + littleEndian(16, 4) + format + "data" + littleEndian(dataBytes, 4) + std::string(dataBytes, '\0');
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size()), 4) + chunks;
+}
+
 std::string contentOf(const fs::path& file) {
     std::ifstream stream{file, std::ios::binary};
     return {std::istreambuf_iterator<char>(stream), {}};
@@ -63,6 +85,7 @@ protected:
     DamagedAssets() {
         fs::create_directories(assets / "Fonts");
         fs::create_directories(assets / "Images");
+        fs::create_directories(assets / "Audio");
         fs::copy_file(BUILT / FONT, home.path() / FONT);
         fs::copy_file(BUILT / "Assets/Images/kelbrin.png", assets / "Images/kelbrin.png");
     }
@@ -107,6 +130,49 @@ TEST_F(DamagedAssets, AnImageOfTheWrongSizeIsRefusedFromItsHeaderWithTheNameOfTh
         EXPECT_THAT([&] { pngFile::decode(rig.engine.assets, file); }, ThrowsMessage<FatalError>(HasSubstr(file)));
         fs::remove(home.path() / file);
     }
+}
+
+// The MP3 encoder writes the number of frames into the first one, and the decoder believes it.
+std::string mp3ThatClaims(Millis length) {
+    std::string content = contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3");
+    const std::size_t frameCountAt = content.find("Xing") + 8;
+    const auto frames = static_cast<std::uint32_t>(length.count() / 1000 * 44100 / 1152);
+    return content.replace(frameCountAt, 4, bigEndian(frames));
+}
+
+TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameAndTheFigure) {
+    constexpr std::uint32_t SECOND = 44100;
+    constexpr char SOUND[] = "Assets/Audio/sound.mp3";
+    // clang-format off
+    const std::array<std::tuple<std::string, bool, const char*>, 9> cases = {{
+        // content                            streamed  complaint
+        {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
+        {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
+        {wavFile(100, 1, SECOND),             false,    "sample rate of 100 Hz"},
+        {wavFile(22050, 0, SECOND),           false,    "Channel count is zero"},
+        {wavFile(22050, 6, SECOND),           true,     "6 channels"},
+        {wavFile(22050, 1, SECOND, A_LAW, 8), false,    "encoding 0x010011"},
+        {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
+        {mp3ThatClaims(1h),                   true,     "claims to last 3600 s"},
+        {mp3ThatClaims(11s),                  false,    "claims to last 11 s"},
+    }};
+    // clang-format on
+    TestEngine rig{{.home = home.path()}};
+    for (const auto& [content, isStreamed, complaint] : cases) {
+        write(SOUND, content);
+        const auto load = [&] { isStreamed ? rig.engine.mixer.loadStream(SOUND) : rig.engine.mixer.loadSound(SOUND); };
+        EXPECT_THAT(load, ThrowsMessage<FatalError>(AllOf(HasSubstr(SOUND), HasSubstr(complaint)))) << complaint;
+    }
+
+    // Headers like those of the game's own sounds, an effect near the limit, and music several times its longest.
+    for (const std::string& content :
+         {wavFile(22050, 1, SECOND), wavFile(96000, 2, SECOND),
+          contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3"), mp3ThatClaims(9s)}) {
+        write(SOUND, content);
+        EXPECT_NO_THROW(rig.engine.mixer.loadSound(SOUND));
+    }
+    write(SOUND, mp3ThatClaims(9min));
+    EXPECT_NEAR(rig.engine.mixer.loadStream(SOUND)->duration() / 1min, 9, 0.01);
 }
 
 } // namespace

@@ -96,6 +96,22 @@ TEST(Assets, WhatIsMissingDamagedOrOutsideTheFolderIsAFatalErrorThatNamesIt) {
     }
 }
 
+TEST(Assets, AFileTooLargeToBeReadWholeIsRefusedUnreadWithItsName) {
+    const TemporaryFolder home;
+    fs::create_directory(home.path() / "Assets");
+    const Assets assets{home.path()};
+    for (const std::uintmax_t size : {Assets::LARGEST_FILE_READ_WHOLE, Assets::LARGEST_FILE_READ_WHOLE + 1}) {
+        std::ofstream{home.path() / "Assets/structure.json"} << "{}" << std::string(size - 2, ' ');
+        if (size <= Assets::LARGEST_FILE_READ_WHOLE) {
+            EXPECT_TRUE(assets.readJson("Assets/structure.json").empty());
+        } else {
+            EXPECT_THAT([&] { assets.read("Assets/structure.json"); },
+                        testing::ThrowsMessage<FatalError>(testing::AllOf(testing::HasSubstr("Assets/structure.json"),
+                                                                          testing::HasSubstr("4194305 bytes"))));
+        }
+    }
+}
+
 TEST(Json, AbsurdNestingIsRefusedButBracketsInTextsAreNot) {
     EXPECT_TRUE(decodeJson(std::string(100'000, '[') + std::string(100'000, ']')).is_discarded());
     EXPECT_TRUE(decodeJson("\"\\\"" + std::string(1000, '[') + "\"").is_string());

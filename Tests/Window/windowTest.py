@@ -61,8 +61,8 @@ class Desktop:
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True,
                               text=True).stdout
 
-    def launch(self, **environment):
-        self.game = subprocess.Popen([EXECUTABLE], env={**self.environment, **environment}, cwd="/",
+    def launch(self, executable=EXECUTABLE, **environment):
+        self.game = subprocess.Popen([executable], env={**self.environment, **environment}, cwd="/",
                                      stderr=subprocess.PIPE, text=True)
         self.window = self.wait_for("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "^Vorthane$"))
         self.window = self.window.strip()
@@ -210,7 +210,17 @@ class WindowTest(unittest.TestCase):
             stars["height"] = 32000
             stars["layers"][0]["data"] = [1] * 7 * 32000
 
-        images, sprites = "Assets/Images", "Assets/Images/GeneratedCode/fleet"
+        def claim(path, rate=None, source=None, xing_frames=None):
+            """A WAV whose header gives another sample rate, or an MP3 whose first frame claims another length."""
+            sound = bytearray((source or path).read_bytes())
+            if rate is not None:
+                sound[24:28] = struct.pack("<I", rate)
+            if xing_frames is not None:
+                at = sound.find(b"Xing") + 8
+                sound[at:at + 4] = struct.pack(">I", xing_frames)
+            path.write_bytes(sound)
+
+        images, sprites, sounds = "Assets/Images", "Assets/Images/GeneratedCode/fleet", "Assets/Audio/Sounds"
         cases = [
             ("no display", {"DISPLAY": ""}, lambda home: None),
             ("no folder to keep progress in", {"XDG_DATA_HOME": "/dev/null"}, lambda home: None),
@@ -225,6 +235,16 @@ class WindowTest(unittest.TestCase):
              lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
             ("starsBShort cannot be played. It holds 224000 cells", {},
              lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
+            ("structure.json is damaged: it holds 5000000 bytes", {},
+             lambda home: (home / "Assets/Game/structure.json").write_text("{}".ljust(5_000_000))),
+            ("title.mp3 is damaged: its sample rate of 2000000000 Hz", {},
+             lambda home: claim(home / "Assets/Audio/Music/TitleTrack/title.mp3", rate=2_000_000_000,
+                                source=home / sounds / "bossDestroyed-low.wav")),
+            ("fleetBulletTurbo-low.wav is damaged: its sample rate of 1 Hz", {},
+             lambda home: claim(home / sounds / "fleetBulletTurbo-low.wav", rate=1)),
+            ("fleetShield-low.wav is damaged: it claims to last 3600 s", {},
+             lambda home: claim(home / sounds / "fleetShield-low.wav", source=home / sounds / "fleetShield.mp3",
+                                xing_frames=3600 * 44100 // 1152)),
         ]
         for cause, environment, damage in cases:
             with self.subTest(cause):
@@ -237,6 +257,33 @@ class WindowTest(unittest.TestCase):
                                      text=True, timeout=PATIENCE_SECONDS)
                 self.assertEqual(run.returncode, 1)
                 self.assertRegex(run.stderr, rf"\A[^\n]*{re.escape(cause)}[^\n]*\n\Z")
+
+    def test_a_boss_stage_whose_map_has_lost_its_boss_ends_the_game_with_one_line_as_it_loads(self):
+        home = self.folder / "damaged"
+        shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
+        boss_map = home / "Assets/TiledFormations/Enemies/Normal/stage06.json"
+        record = json.loads(boss_map.read_text())
+        record["layers"][0]["objects"] = [o for o in record["layers"][0]["objects"] if o["name"] != "spboss"]
+        boss_map.write_text(json.dumps(record))
+        # The boss stage's main layer in place of the training's, which is the one stage a first opening can play.
+        structure_file = home / "Assets/Game/structure.json"
+        structure = json.loads(structure_file.read_text())
+        stages = next(mode for mode in structure["modes"] if mode["name"] == "NORMAL")["levels"][0]["stages"]
+        stages[0]["tiledFormationDetails"][6] = stages[-1]["tiledFormationDetails"][6]
+        structure_file.write_text(json.dumps(structure))
+
+        desktop = self.desktop
+        desktop.launch(shutil.copy(EXECUTABLE, home))
+        self.wait_for_start()
+        desktop.click_for("the main menu", 170, 330, lambda: self.has_line_at(355))
+        desktop.click_for("the levels of NORMAL", 80, 186, lambda: not self.has_line_at(355))
+        desktop.click_for("the stages of a level", 80, 90, lambda: desktop.shows(is_grey, 80, 186))
+        desktop.click_for("the start of TRAINING", 80, 90, lambda: self.has_line_at(240))
+        desktop.click_for("the end of the game", 80, 138, lambda: desktop.game.poll() is not None)
+        status, complaints = desktop.game.returncode, desktop.game.stderr.read()
+        self.assertEqual(status, 1)
+        self.assertRegex(complaints, r"\A[^\n]*stage06 cannot be played[^\n]*holds no boss[^\n]*\n\Z")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -37,7 +37,7 @@ struct OpenAlClip : Clip {
     SoundFile file;
     std::optional<Buffer> buffer;
 
-    OpenAlClip(const Assets& assets, const std::string& path, bool isStreamed) : file(assets, path) {
+    OpenAlClip(const Assets& assets, const std::string& path, bool isStreamed) : file(assets, path, isStreamed) {
         if (!isStreamed) {
             buffer.emplace(file, file.read(file.duration()));
         }

@@ -10,8 +10,8 @@ class SilentOutput : public AudioOutput {
 public:
     explicit SilentOutput(const Assets& assets) : assets_(assets) {}
 
-    Sound load(const std::string& path, bool) override {
-        return std::make_shared<Silence>(SoundFile{assets_, path}.duration());
+    Sound load(const std::string& path, bool isStreamed) override {
+        return std::make_shared<Silence>(SoundFile{assets_, path, isStreamed}.duration());
     }
     void start(int, const Sound&, int) override {}
     void stop(int) override {}

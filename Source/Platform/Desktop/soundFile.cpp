@@ -11,20 +11,65 @@
 namespace kelbrin {
 namespace {
 
-// No asset comes near it; a header that claims more is damaged.
-constexpr auto LONGEST_SOUND = 1h;
+constexpr int MOST_CHANNELS = 2;
+// What libsndfile reports for a file whose kind it cannot make out: that it "does not exist", which would mislead.
+constexpr int UNREADABLE_FILE = 7;
+
+constexpr int ENCODINGS[] = {
+    SF_FORMAT_WAV | SF_FORMAT_PCM_U8,         SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+    SF_FORMAT_WAV | SF_FORMAT_PCM_24,         SF_FORMAT_WAV | SF_FORMAT_PCM_32,
+    SF_FORMAT_WAV | SF_FORMAT_FLOAT,          SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_I,
+    SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_II, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III,
+};
 
 SNDFILE* open(const std::filesystem::path& file, SF_INFO& info) {
     const QuietLibraries quiet;
     return sf_open(file.c_str(), SFM_READ, &info);
 }
 
+std::string whyUnopened() {
+    const int error = sf_error(nullptr);
+    if (error == SF_ERR_UNRECOGNISED_FORMAT || error == UNREADABLE_FILE) {
+        return "it is no sound file that can be decoded";
+    }
+    std::string reason = sf_strerror(nullptr);
+    if (reason.ends_with('.')) {
+        reason.pop_back();
+    }
+    return fmt::format("it cannot be decoded ({})", reason);
+}
+
+// Empty if the header is one that can be played.
+std::string faultIn(const SF_INFO& info, bool isStreamed) {
+    if (std::ranges::count(ENCODINGS, info.format & (SF_FORMAT_TYPEMASK | SF_FORMAT_SUBMASK)) == 0) {
+        return fmt::format("its encoding 0x{:06x} is neither 8- to 32-bit WAV nor MPEG audio", info.format);
+    }
+    if (info.channels < 1 || info.channels > MOST_CHANNELS) {
+        return fmt::format("it has {} channels, where only 1 or {} can be played", info.channels, MOST_CHANNELS);
+    }
+    if (info.samplerate < SoundFile::LOWEST_SAMPLE_RATE || info.samplerate > SoundFile::HIGHEST_SAMPLE_RATE) {
+        return fmt::format("its sample rate of {} Hz is outside {} to {} Hz", info.samplerate,
+                           SoundFile::LOWEST_SAMPLE_RATE, SoundFile::HIGHEST_SAMPLE_RATE);
+    }
+    if (info.frames <= 0) {
+        return "it holds no sound";
+    }
+    const Millis longest = isStreamed ? SoundFile::LONGEST_STREAM : SoundFile::LONGEST_SOUND;
+    const Millis claimed{1000.0 * static_cast<double>(info.frames) / info.samplerate};
+    if (claimed > longest) {
+        return fmt::format("it claims to last {:.0f} s, longer than the {:.0f} s that {} may", claimed.count() / 1000,
+                           longest.count() / 1000, isStreamed ? "music" : "a sound effect");
+    }
+    return {};
+}
+
 } // namespace
 
-SoundFile::SoundFile(const Assets& assets, const std::string& path)
+SoundFile::SoundFile(const Assets& assets, const std::string& path, bool isStreamed)
     : file_(open(assets.locate(path), info_), sf_close) {
-    if (!file_ || info_.frames <= 0 || info_.channels > 2 || duration() > LONGEST_SOUND) {
-        throw FatalError(fmt::format("The sound {} is damaged.", path));
+    const std::string fault = file_ ? faultIn(info_, isStreamed) : whyUnopened();
+    if (!fault.empty()) {
+        throw FatalError(fmt::format("The sound {} is damaged: {}.", path, fault));
     }
 }
 

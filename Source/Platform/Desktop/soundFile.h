@@ -10,11 +10,19 @@
 
 namespace kelbrin {
 
-// An open sound file, decoded piece by piece into interleaved 16-bit samples.
+// An open sound file, decoded piece by piece into interleaved 16-bit samples. Its header is held to what the game's
+// own sounds come near, so that no header can make a piece, or a sound decoded whole, take much memory or time.
 class SoundFile {
 public:
-    // Throws FatalError.
-    SoundFile(const Assets& assets, const std::string& path);
+    // The game's own sounds are at 22050 and 44100 Hz. The effects, decoded whole, last 2.5 s at most, and the music,
+    // streamed, 92 s.
+    static constexpr int LOWEST_SAMPLE_RATE = 8000;
+    static constexpr int HIGHEST_SAMPLE_RATE = 96000;
+    static constexpr Millis LONGEST_SOUND = 10s;
+    static constexpr Millis LONGEST_STREAM = 10min;
+
+    // Throws FatalError, naming the file and what is wrong with it.
+    SoundFile(const Assets& assets, const std::string& path, bool isStreamed);
 
     bool isStereo() const { return info_.channels == 2; }
     int sampleRate() const { return info_.samplerate; }

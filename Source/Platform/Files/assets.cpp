@@ -28,8 +28,14 @@ std::filesystem::path Assets::locate(const std::string& path) const {
 }
 
 std::string Assets::read(const std::string& path) const {
+    const std::filesystem::path file = locate(path);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LARGEST_FILE_READ_WHOLE) {
+        throw FatalError(fmt::format("The file {} is damaged: it holds {} bytes, more than the {} that it may.", path,
+                                     size, LARGEST_FILE_READ_WHOLE));
+    }
     std::ostringstream content;
-    if (!(content << std::ifstream{locate(path), std::ios::binary}.rdbuf())) {
+    if (!(content << std::ifstream{file, std::ios::binary}.rdbuf())) {
         throw FatalError(fmt::format("The file {} is empty or cannot be read.", path));
     }
     return std::move(content).str();

@@ -75,6 +75,11 @@ TEST(MainBelt, FeedsTheProgressBarUpToItsEndUnlessABossDoes) {
         std::vector<std::string> log;
         TestStageOptions options = cargoOnRows(log, {11}, 100);
         options.nonAutoProgressBar = isBossStage;
+        if (isBossStage) {
+            // A boss stage's map must hold its boss: here one that feeds no progress of its own.
+            options.classMapping["spboss"] = options.classMapping["cargo"];
+            options.objects.front().name = "spboss";
+        }
         TestStage stage{options};
         const Sprite& marker = *stage.sprites("progressTurbo").at(0);
         stage.advance(4750ms);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <span>
 
@@ -158,6 +159,29 @@ TEST_F(FormationReader, AnUnusableMapIsFatalAndIsNamed) {
     }
     for (const char* path : {"Assets.Test.missing", "Assets/../../outside", "/etc/hostname", ""}) {
         EXPECT_THROW(stage.reader.translateTiledTableAsynchronously(stage.owner, layer(path, 1)), FatalError) << path;
+    }
+}
+
+TEST_F(FormationReader, ABossStageWhoseMapHoldsNoBossCannotBePlayed) {
+    stage.classMapping["text"] = stage.classMapping["k"];
+    const json intact = json::parse(std::ifstream{stage.home() / "Assets/TiledFormations/Enemies/Normal/stage06.json"});
+    ASSERT_EQ(intact["layers"][0]["objects"][0]["name"], "spboss");
+    json bossless = intact;
+    bossless["layers"][0]["objects"].erase(0);
+    json bossOffTheMap = intact;
+    bossOffTheMap["layers"][0]["objects"][0].erase("y");
+    const auto read = [this](const json& map, bool isBossStage) {
+        TiledLayer main = layer(stage.addMap(map), MAIN_TILED_LAYER_INDEX);
+        main.details.nonAutoProgressBar = isBossStage;
+        return stage.reader.translateTiledTableSynchronously(main);
+    };
+
+    EXPECT_EQ(read(intact, true).objects.size(), 2);
+    for (const json& map : {bossless, bossOffTheMap}) {
+        EXPECT_THAT([&] { read(map, true); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"))));
+        // An ordinary stage ends when its belt has run through the map.
+        EXPECT_EQ(read(map, false).objects.size(), 1);
     }
 }
 

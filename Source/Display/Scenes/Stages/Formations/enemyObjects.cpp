@@ -49,6 +49,10 @@ void readProperties(const TiledObject& object, EnemyParameters& parameters) {
 
 } // namespace
 
+bool isBossName(std::string_view name) {
+    return std::ranges::count(BOSS_NAMES, name) > 0;
+}
+
 std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,
                                                    const TiledObject& object) {
     const auto factory = context.classMapping.find(object.name);
@@ -56,7 +60,7 @@ std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const 
         throw MapFault("An unknown enemy type has been encountered.");
     }
     EnemyParameters parameters{.tiledRow = map.rowOf(object)};
-    if (std::ranges::count(BOSS_NAMES, object.name) == 0) {
+    if (!isBossName(object.name)) {
         readProperties(object, parameters);
     }
     return factory->second(context, parameters);

@@ -4,7 +4,12 @@
 #include "Display/Scenes/Stages/Formations/classMapping.h"
 #include "Display/Scenes/Stages/Formations/tiledMap.h"
 
+#include <string_view>
+
 namespace kelbrin::vorthane {
+
+// "spboss", "tboss" and "satboss".
+bool isBossName(std::string_view name);
 
 // Throws MapFault for an object that cannot be played.
 std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,

@@ -54,6 +54,7 @@ void Translation::translateItem(std::size_t index) {
     try {
         if (auto object = createItem(index)) {
             formation_.objects.push_back(std::move(object));
+            hasBoss_ = hasBoss_ || (map_.kind == LayerKind::Enemies && isBossName(map_.objects[index].name));
         }
     } catch (const MapFault& fault) {
         const std::string item = map_.kind == LayerKind::Tiles
@@ -67,6 +68,11 @@ void Translation::translateItem(std::size_t index) {
 TiledFormation Translation::finish() {
     if (formation_.objects.empty()) {
         throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
+    }
+    if (layer_.stage && layer_.details.nonAutoProgressBar && !hasBoss_) {
+        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName,
+                          "It is played on a boss stage, which only its boss ends, but it holds no boss "
+                          "(\"spboss\", \"tboss\" or \"satboss\").");
     }
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {

@@ -19,7 +19,8 @@ public:
     std::size_t itemCount() const { return map_.cells.size() + map_.objects.size(); }
     // An item that cannot be played is skipped, with a printed line.
     void translateItem(std::size_t index);
-    // Puts the objects in activation order. Throws FatalError if there are none.
+    // Puts the objects in activation order. Throws FatalError if there are none, or if a boss stage's map has lost its
+    // boss: the stage would never end.
     TiledFormation finish();
 
 private:
@@ -40,6 +41,7 @@ private:
     TiledLayer layer_;
     SharedImageSheet tileSheet_;
     TiledFormation formation_;
+    bool hasBoss_ = false;
 };
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason);
