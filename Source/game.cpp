@@ -9,14 +9,14 @@ namespace {
 
 constexpr char TITLE_MUSIC[] = "Assets/Audio/Music/TitleTrack/title.mp3";
 
-// A mouse is one finger, and the game needs two.
+// A mouse is one finger, and the game needs two. Escape resumes from the pause menu, and opens it during play.
 std::vector<KeyBinding> keyBindings() {
     using enum KeyBinding::Gesture;
     // clang-format off
     return {
         {"Q", "gun1", SwipeUp}, {"W", "gun2", SwipeUp}, {"E", "gun3", SwipeUp}, {"R", "gun4", SwipeUp}, {"T", "gun5", SwipeUp},
         {"A", "gun1", Hold},    {"S", "gun2", Hold},    {"D", "gun3", Hold},    {"F", "gun4", Hold},    {"G", "gun5", Hold},
-        {"Escape", "menuButton", Tap},
+        {"Escape", "resumeButton", Tap}, {"Escape", "menuButton", Tap},
     };
     // clang-format on
 }

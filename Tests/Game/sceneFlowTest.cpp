@@ -51,6 +51,24 @@ TEST_F(SceneFlow, ExitThenContinueBringsTheSameStageBackPaused) {
     EXPECT_EQ(core.scoringSystem.getStageScore(), 42);
 }
 
+TEST_F(SceneFlow, EscapeOpensThePauseMenuAndResumesFromIt) {
+    KeyFingers keys{describeApplication().keys};
+    const auto escape = [&] {
+        keys.press(engine.display, "Escape");
+        keys.release(engine.display, "Escape");
+        advance(1s);
+    };
+    startStage(STAGE_01);
+    for (int round = 0; round < 2; ++round) {
+        escape();
+        EXPECT_TRUE(shows("RESUME"));
+        const auto paused = positions();
+        escape();
+        EXPECT_FALSE(shows("RESUME"));
+        EXPECT_NE(positions(), paused);
+    }
+}
+
 TEST_F(SceneFlow, RestartingBuildsTheStageAfreshAndLeavesNothingBehind) {
     startStage(STAGE_01);
     const auto census = [&] {

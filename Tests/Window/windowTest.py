@@ -131,6 +131,10 @@ class WindowTest(unittest.TestCase):
     def has_line_at(self, y):
         return self.desktop.shows(is_orange, 80, y)
 
+    def shows_pause_menu(self):
+        # Its three lines and nothing between them: the warp's orange beams run down the whole screen.
+        return all(map(self.has_line_at, (120, 168, 216))) and not any(map(self.has_line_at, (144, 192)))
+
     def wait_for_start(self):
         self.desktop.wait_for("START", lambda: self.desktop.shows(is_orange, 170, 330, 20))
 
@@ -153,7 +157,10 @@ class WindowTest(unittest.TestCase):
         desktop.wait_for("shots by key", lambda: desktop.shows(is_yellow, 288, 340), lambda: desktop.xdotool("keydown", "g"))
         desktop.xdotool("keyup", "g")
         desktop.wait_for("a shield by key", lambda: desktop.shows(is_yellow, 76, 400, 5), lambda: desktop.xdotool("key", "w"))
-        desktop.wait_for("the pause menu", lambda: self.has_line_at(168), lambda: desktop.xdotool("key", "Escape"))
+        desktop.wait_for("the pause menu", self.shows_pause_menu, lambda: desktop.xdotool("key", "Escape"))
+        # Escape again does what RESUME does.
+        desktop.wait_for("play again", lambda: not self.shows_pause_menu(), lambda: desktop.xdotool("key", "Escape"))
+        desktop.wait_for("the pause menu again", self.shows_pause_menu, lambda: desktop.xdotool("key", "Escape"))
 
         # Wider than it is tall, the window is letterboxed and must still be hit where it is seen.
         desktop.xdotool("windowmove", desktop.window, 0, 0, "windowsize", "--sync", desktop.window, 1100, 720)

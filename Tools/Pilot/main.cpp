@@ -2,7 +2,9 @@
 #include "Pilot/commands.h"
 #include "Pilot/report.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -23,6 +25,12 @@ constexpr Command COMMANDS[] = {
 
 constexpr int EXIT_USAGE = 2;
 
+void printUsage(std::ostream& stream) {
+    for (const Command& command : COMMANDS) {
+        stream << "  pilot " << command.name << command.arguments << " [--seed N]\n";
+    }
+}
+
 bool run(CommandLine commandLine) {
     const std::string name = commandLine.takeOperand("command");
     for (const Command& command : COMMANDS) {
@@ -36,13 +44,18 @@ bool run(CommandLine commandLine) {
 } // namespace
 
 int main(int count, char** words) {
+    const std::vector<std::string> arguments(words + 1, words + count);
+    // Asked for, not a mistake: no complaint, and on the standard output.
+    if (std::ranges::find(arguments, "--help") != arguments.end()) {
+        std::cout << "Usage:\n";
+        printUsage(std::cout);
+        return EXIT_SUCCESS;
+    }
     try {
-        return run(CommandLine{{words + 1, words + count}}) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return run(CommandLine{arguments}) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const UsageError& error) {
         std::cerr << error.what() << '\n';
-        for (const Command& command : COMMANDS) {
-            std::cerr << "  pilot " << command.name << command.arguments << " [--seed N]\n";
-        }
+        printUsage(std::cerr);
         return EXIT_USAGE;
     } catch (const std::exception& error) {
         print({{"failure", error.what()}});

@@ -45,6 +45,8 @@ void KeyFingers::press(Display& display, std::string_view key) {
         if (binding.gesture != KeyBinding::Gesture::Hold) {
             touches.end(touchOf(index), fingerPoints_[index]);
         }
+        // One target a press: this tap may just have made the next one reachable.
+        return;
     }
 }
 

@@ -18,7 +18,8 @@ struct KeyBinding {
 };
 
 // Turns keys into touches, so that the application sees only touches. A key does nothing unless its target would be the
-// first to hear a real finger on its centre.
+// first to hear a real finger on its centre; a key bound to several targets acts on the first of them, in the order of
+// the bindings, that would.
 class KeyFingers {
 public:
     explicit KeyFingers(std::vector<KeyBinding> bindings) : bindings_(std::move(bindings)) {}

@@ -40,6 +40,7 @@ double TextMenu::renderLine(const TextMenuItem& item, double y) {
         draw(item.title, {menuItemTitleX, y}, menuItemTitleTextColor(item.type, item.isEnabled(), false),
              menuItemTitleTextSize, item.type == MenuItemType::action ? Marker::shown : Marker::replacedByText);
     if (item.isEnabled()) {
+        title->name = item.buttonName;
         title->onTouch(owner_, item.onTitleTouch);
     }
     if (item.detail) {

@@ -19,6 +19,8 @@ struct TextMenuItem {
     std::optional<std::string> footer;
     // Only an action line is given it; one that has none is drawn disabled.
     TouchListener onTitleTouch;
+    // Of the line's button, for a key that stands in for a tap on it.
+    std::string buttonName;
 
     bool isEnabled() const { return type == MenuItemType::action && onTitleTouch; }
 

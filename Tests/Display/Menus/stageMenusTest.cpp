@@ -32,17 +32,21 @@ TEST(StageMenus, LeadToAnUnlockedStageAndBackAgain) {
     EXPECT_THAT(menus.asked, ElementsAre("start EASY-LEVEL 01-STAGE 02"));
 }
 
+// Rounded as the win sequence rounds the stage total, so that a score shows the same on both screens.
 TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     TestMenus menus;
-    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.9, "±A§");
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.4, "±A§");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 1234567, "TOP");
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 107.5, "HLF");
     openFirstLevel(menus);
     menus.choose({"STAGE 02", "LOCAL HIGH SCORES"});
 
     EXPECT_EQ(menus.centreOf("TOP").y, menus.centreOf("1st").y);
     EXPECT_EQ(menus.centreOf("±A§").y, menus.centreOf("2nd").y);
-    EXPECT_NEAR(menus.text("         980").contentBounds().right(), menus.text("     1234567").contentBounds().right(),
-                1e-6);
+    EXPECT_EQ(menus.centreOf("HLF").y, menus.centreOf("3rd").y);
+    const double right = menus.text("     1234567").contentBounds().right();
+    EXPECT_NEAR(menus.text("         980").contentBounds().right(), right, 1e-6);
+    EXPECT_NEAR(menus.text("         108").contentBounds().right(), right, 1e-6);
 }
 
 TEST(StageMenus, OnlineLinesNeedASignInAndTheLeaderboardAStageThatHasOne) {

@@ -1,4 +1,5 @@
 // Lays the generated tiles as the real maps do and looks for seams.
+#include "Maps/unseenMistSeams.h"
 #include "Support/mapFile.h"
 #include "Tools/Art/generatedImage.h"
 
@@ -50,14 +51,20 @@ private:
 
 using Join = std::tuple<int, int, bool>;
 
-std::set<Join> joinsOf(const MapFile& map) {
+std::set<Join> joinsOf(const std::string& name) {
+    const MapFile map(name);
+    const auto seen = [&](int row, int column) { return !maps::mayShowASeam({name, row, column}); };
     std::set<Join> joins;
     for (int row = 1; row <= map.height(); ++row) {
         for (int column = 1; column <= map.width(); ++column) {
-            if (column < map.width())
+            if (!seen(row, column))
+                continue;
+            if (column < map.width() && seen(row, column + 1))
                 joins.emplace(map.cell(row, column), map.cell(row, column + 1), true);
             // The maps loop: the first row follows the last.
-            joins.emplace(map.cell(row % map.height() + 1, column), map.cell(row, column), false);
+            const int above = row % map.height() + 1;
+            if (seen(above, column))
+                joins.emplace(map.cell(above, column), map.cell(row, column), false);
         }
     }
     return joins;
@@ -77,7 +84,7 @@ TEST(TileSeams, NoMapSetsTwoTilesTogetherThatDoNotMatch) {
 
     for (const auto& [name, sheet] : sheetsOfMaps) {
         const TileImage image(sheet, 2);
-        for (const auto& [first, second, sideBySide] : joinsOf(MapFile(name))) {
+        for (const auto& [first, second, sideBySide] : joinsOf(name)) {
             EXPECT_LT(image.step(first, second, sideBySide), UNSEEN_STEP)
                 << name << ": " << first << (sideBySide ? " left of " : " above ") << second;
         }

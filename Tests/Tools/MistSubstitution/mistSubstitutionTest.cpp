@@ -53,7 +53,7 @@ struct Source {
 // clang-format off
 const Source SOURCES[] = {
     // name     rows layer           opacity cells tiles absent                           blank blocks flipped rows     empty
-    {"01Short", 50,  "Tile Layer 1", 1,      197,  {16, 20, 22, 37, 42, 44, 59, 64},     1,    0,     0,      3,  49,  5},
+    {"01Short", 50,  "Tile Layer 1", 1,      197,  {16, 20, 22, 37, 42, 44, 47, 59, 64}, 1,    0,     0,      3,  49,  5},
     {"01Wide",  150, "Tile Layer 1", 1,      604,  {16, 20, 22, 37, 42, 44, 59, 64},     3,    0,     0,      4,  149, 16},
     {"02Short", 50,  "Tile Layer 1", 1,      211,  {16, 20, 22, 27, 37, 42, 44, 59, 64}, 1,    0,     0,      3,  48,  4},
     {"02Wide",  150, "auto",         0.97,   647,  {40, 43},                             3,    2,     0,      1,  149, 7},
@@ -64,7 +64,7 @@ const Source SOURCES[] = {
     {"07Wide",  150, "spaceMist",    1,      708,  {42},                                 86,   2,     0,      4,  148, 7},
     {"08Wide",  150, "spaceMist",    1,      602,  {16, 20, 37, 42, 59, 64},             2,    0,     50,     1,  150, 13},
 };
-// The forty-six tiles that the maps use. The lowest Short map keeps tile 47, which gives its mist map's frame 41.
+// The forty-six tiles that the maps use.
 const std::set<int> TILES{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
                           28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 59, 64};
 // clang-format on

@@ -6,7 +6,9 @@ namespace kelbrin::vorthane {
 
 void InGameMenu1::render() {
     TextMenuData menu;
-    menu.addTextMenuItem(TextMenuItem::action("RESUME", buttonSending(StageResume{})));
+    TextMenuItem resume = TextMenuItem::action("RESUME", buttonSending(StageResume{}));
+    resume.buttonName = "resumeButton";
+    menu.addTextMenuItem(std::move(resume));
     menu.addTextMenuItem(TextMenuItem::action("RESTART STAGE", buttonSending(StageRestart{})));
     menu.addTextMenuItem(TextMenuItem::action("EXIT", buttonSending(StageExit{})));
     drawMenu(menu, {.background = group_.addRectangle(layout_.actualScreen, SHADE), .isInGame = true});

@@ -2,10 +2,9 @@
 
 #include "Integration/onlineGamingService.h"
 #include "Systems/highScoreSystem.h"
+#include "Utilities/rounding.h"
 
 #include <fmt/core.h>
-
-#include <cmath>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -24,7 +23,7 @@ HighScoreRank rankOf(const SequenceContext& context, const StageResult& result) 
 } // namespace
 
 int rounded(double points) {
-    return static_cast<int>(std::floor(points + 0.5));
+    return static_cast<int>(nearestWholeNumber(points));
 }
 
 std::string pointsText(double points) {
