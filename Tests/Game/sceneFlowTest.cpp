@@ -59,14 +59,19 @@ TEST_F(SceneFlow, EscapeOpensThePauseMenuAndResumesFromIt) {
         advance(1s);
     };
     startStage(STAGE_01);
+    advance(8s);
+    // A restart would lose it.
+    core.scoringSystem.add(42);
     for (int round = 0; round < 2; ++round) {
         escape();
         EXPECT_TRUE(shows("RESUME"));
         const auto paused = positions();
         escape();
         EXPECT_FALSE(shows("RESUME"));
+        EXPECT_TRUE(showsMenuButton());
         EXPECT_NE(positions(), paused);
     }
+    EXPECT_EQ(core.scoringSystem.getStageScore(), 42);
 }
 
 TEST_F(SceneFlow, RestartingBuildsTheStageAfreshAndLeavesNothingBehind) {

@@ -37,7 +37,8 @@ TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     TestMenus menus;
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.4, "±A§");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 1234567, "TOP");
-    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 107.5, "HLF");
+    // A half that rounding to even would take down.
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 108.5, "HLF");
     openFirstLevel(menus);
     menus.choose({"STAGE 02", "LOCAL HIGH SCORES"});
 
@@ -46,7 +47,7 @@ TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     EXPECT_EQ(menus.centreOf("HLF").y, menus.centreOf("3rd").y);
     const double right = menus.text("     1234567").contentBounds().right();
     EXPECT_NEAR(menus.text("         980").contentBounds().right(), right, 1e-6);
-    EXPECT_NEAR(menus.text("         108").contentBounds().right(), right, 1e-6);
+    EXPECT_NEAR(menus.text("         109").contentBounds().right(), right, 1e-6);
 }
 
 TEST(StageMenus, OnlineLinesNeedASignInAndTheLeaderboardAStageThatHasOne) {
