@@ -144,7 +144,7 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
     constexpr std::uint32_t SECOND = 44100;
     constexpr char SOUND[] = "Assets/Audio/sound.mp3";
     // clang-format off
-    const std::array<std::tuple<std::string, bool, const char*>, 9> cases = {{
+    const std::array<std::tuple<std::string, bool, const char*>, 10> cases = {{
         // content                            streamed  complaint
         {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
         {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
@@ -155,6 +155,8 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
         {mp3ThatClaims(1h),                   true,     "claims to last 3600 s"},
         {mp3ThatClaims(11s),                  false,    "claims to last 11 s"},
+        // Within the limits, but it would keep a channel busy long after its sound had ended.
+        {mp3ThatClaims(9s),                   false,    "claims to last 8.95 s but holds 0.11 s"},
     }};
     // clang-format on
     TestEngine rig{{.home = home.path()}};
@@ -164,10 +166,9 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         EXPECT_THAT(load, ThrowsMessage<FatalError>(AllOf(HasSubstr(SOUND), HasSubstr(complaint)))) << complaint;
     }
 
-    // Headers like those of the game's own sounds, an effect near the limit, and music several times its longest.
-    for (const std::string& content :
-         {wavFile(22050, 1, SECOND), wavFile(96000, 2, SECOND),
-          contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3"), mp3ThatClaims(9s)}) {
+    // Headers like those of the game's own sounds, and music several times its longest.
+    for (const std::string& content : {wavFile(22050, 1, SECOND), wavFile(96000, 2, SECOND),
+                                       contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3")}) {
         write(SOUND, content);
         EXPECT_NO_THROW(rig.engine.mixer.loadSound(SOUND));
     }

@@ -39,7 +39,7 @@ struct OpenAlClip : Clip {
 
     OpenAlClip(const Assets& assets, const std::string& path, bool isStreamed) : file(assets, path, isStreamed) {
         if (!isStreamed) {
-            buffer.emplace(file, file.read(file.duration()));
+            buffer.emplace(file, file.readWhole());
         }
     }
 

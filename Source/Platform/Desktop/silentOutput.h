@@ -11,7 +11,12 @@ public:
     explicit SilentOutput(const Assets& assets) : assets_(assets) {}
 
     Sound load(const std::string& path, bool isStreamed) override {
-        return std::make_shared<Silence>(SoundFile{assets_, path, isStreamed}.duration());
+        SoundFile file{assets_, path, isStreamed};
+        if (!isStreamed) {
+            // Refuses a sound that holds far less than it claims, as the sound card's output does.
+            file.readWhole();
+        }
+        return std::make_shared<Silence>(file.duration());
     }
     void start(int, const Sound&, int) override {}
     void stop(int) override {}

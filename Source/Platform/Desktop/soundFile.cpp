@@ -12,6 +12,8 @@ namespace kelbrin {
 namespace {
 
 constexpr int MOST_CHANNELS = 2;
+// The game's own sounds hold every frame that they claim.
+constexpr Millis MOST_MISSING_FROM_A_SOUND = 100ms;
 // What libsndfile reports for a file whose kind it cannot make out: that it "does not exist", which would mislead.
 constexpr int UNREADABLE_FILE = 7;
 
@@ -66,7 +68,7 @@ std::string faultIn(const SF_INFO& info, bool isStreamed) {
 } // namespace
 
 SoundFile::SoundFile(const Assets& assets, const std::string& path, bool isStreamed)
-    : file_(open(assets.locate(path), info_), sf_close) {
+    : path_(path), file_(open(assets.locate(path), info_), sf_close) {
     const std::string fault = file_ ? faultIn(info_, isStreamed) : whyUnopened();
     if (!fault.empty()) {
         throw FatalError(fmt::format("The sound {} is damaged: {}.", path, fault));
@@ -79,8 +81,19 @@ std::vector<short> SoundFile::read(Millis time) {
     std::vector<float> decoded(frames * info_.channels);
     decoded.resize(sf_readf_float(file_.get(), decoded.data(), frames) * info_.channels);
     std::vector<short> samples(decoded.size());
-    std::ranges::transform(decoded, samples.begin(),
-                           [](float sample) { return static_cast<short>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
+    std::ranges::transform(decoded, samples.begin(), [](float sample) {
+        return std::isnan(sample) ? short{0} : static_cast<short>(std::clamp(sample, -1.0f, 1.0f) * 32767);
+    });
+    return samples;
+}
+
+std::vector<short> SoundFile::readWhole() {
+    std::vector<short> samples = read(duration());
+    const Millis held{1000.0 * static_cast<double>(samples.size() / info_.channels) / info_.samplerate};
+    if (duration() - held > MOST_MISSING_FROM_A_SOUND) {
+        throw FatalError(fmt::format("The sound {} is damaged: it claims to last {:.2f} s but holds {:.2f} s.", path_,
+                                     duration().count() / 1000, held.count() / 1000));
+    }
     return samples;
 }
 

@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kelbrin {
@@ -30,9 +31,13 @@ public:
 
     // Less at the end of the file, and nothing after it.
     std::vector<short> read(Millis time);
+    // The whole sound, from where the file stands. Throws FatalError if it falls well short of what the header claims,
+    // since the sound would then seem to play on in silence.
+    std::vector<short> readWhole();
     void rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
 
 private:
+    std::string path_;
     SF_INFO info_{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_;
 };
