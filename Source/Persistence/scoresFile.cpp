@@ -68,6 +68,10 @@ ScoresFile::ScoresFile(Documents& documents, const System& system, Console& cons
 ScoresFile::~ScoresFile() = default;
 
 void ScoresFile::setup() {
+    scores_ = std::make_unique<Json>(readFile());
+}
+
+Json ScoresFile::readFile() {
     // However long a list has grown, and whatever it holds, its best entries are kept.
     const auto keepTheBest = [this](Json& scores) {
         for (Json& stored : scores) {
@@ -76,7 +80,27 @@ void ScoresFile::setup() {
             }
         }
     };
-    scores_ = std::make_unique<Json>(file_.read(keepTheBest));
+    return file_.read(keepTheBest);
+}
+
+void ScoresFile::takeInWhatOthersAdded(const Json& stored) {
+    if (!scores_->is_object()) {
+        return;
+    }
+    for (const auto& [key, list] : stored.items()) {
+        const auto kept = scores_->find(key);
+        if (kept == scores_->end()) {
+            (*scores_)[key] = list;
+        } else if (kept->is_array() && list.is_array()) {
+            Json merged = *kept;
+            for (const Json& entry : list) {
+                if (std::find(kept->begin(), kept->end(), entry) == kept->end()) {
+                    merged.push_back(entry);
+                }
+            }
+            *kept = bestOf(merged, options_.maxScores);
+        }
+    }
 }
 
 Json ScoresFile::localScores(const Json& record) const {
@@ -103,8 +127,14 @@ void ScoresFile::clear(const Json& record) {
 }
 
 void ScoresFile::save() {
-    if (const auto failure = file_.write(*scores_)) {
-        console_.print("The high scores could not be saved to " + *failure + '.');
+    try {
+        const StoredFile::Hold hold{file_};
+        takeInWhatOthersAdded(readFile());
+        if (const auto failure = file_.write(*scores_)) {
+            console_.print("The high scores could not be saved to " + *failure + '.');
+        }
+    } catch (const FatalError& lockFailure) {
+        console_.print(lockFailure.what());
     }
 }
 

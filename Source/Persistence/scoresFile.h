@@ -22,9 +22,6 @@ public:
     ScoresFile(Documents& documents, const System& system, Console& console, Options options);
     ~ScoresFile();
 
-    // Keeps other copies of the game out of the file while it is held.
-    [[nodiscard]] StoredFile::Hold hold() { return StoredFile::Hold{file_}; }
-
     // Starts afresh from what the file holds.
     void setup();
 
@@ -33,10 +30,12 @@ public:
     nlohmann::json localScores(const nlohmann::json& record) const;
     // Stamps the record with the time and enters it; true if it is now the best. Throws FatalError if it has no score.
     bool add(nlohmann::json record);
-    // Empties the list under the record's key, or the whole map for an empty key, but not in the file.
+    // Empties the list under the record's key, or the whole map for an empty key, but not in the file, whose entries
+    // the next save takes in again.
     void clear(const nlohmann::json& record);
 
-    // A failure is printed, naming the file and the reason, and play goes on: the scores in memory stand.
+    // Takes in first what other copies of the game have added to the file since. A failure is printed, naming the file
+    // and the reason, and play goes on: the scores in memory stand, and go with the next save.
     void save();
     // Deletes the file, but not the scores in memory.
     void clearAll();
@@ -47,6 +46,9 @@ public:
     static std::int64_t timestampOf(const nlohmann::json& entry);
 
 private:
+    nlohmann::json readFile();
+    // Entries of the stored map that the one in memory lacks.
+    void takeInWhatOthersAdded(const nlohmann::json& stored);
     std::string keyOf(const nlohmann::json& record) const;
     nlohmann::json listUnder(const std::string& key) const;
 

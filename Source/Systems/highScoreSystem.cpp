@@ -28,14 +28,12 @@ HighScoreSystem::HighScoreSystem(Documents& documents, const System& system, Con
       analytics_(analytics) {}
 
 void HighScoreSystem::prepare() {
-    const auto hold = scoresFile_.hold();
     scoresFile_.setup();
     scoresFile_.save();
 }
 
 void HighScoreSystem::reset() {
     analytics_.logEvent("RESET_HIGH_SCORES");
-    const auto hold = scoresFile_.hold();
     scoresFile_.clearAll();
     prepare();
 }
@@ -59,9 +57,6 @@ HighScoreRank HighScoreSystem::calculateWouldBeHighScoreRank(const StageKey& sta
 }
 
 void HighScoreSystem::addHighScore(const StageKey& stage, double score, const std::string& initials) {
-    // Another copy of the game may have added scores since the table was read, and they must not be lost.
-    const auto hold = scoresFile_.hold();
-    scoresFile_.setup();
     const int rank = calculateWouldBeHighScoreRank(stage, score).rank;
     Json record = recordFor(stage);
     record["score"] = score;

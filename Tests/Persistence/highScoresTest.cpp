@@ -111,18 +111,28 @@ TEST_F(HighScoresTest, ADamagedFileIsPutAsideButAnEmptyListIsNotDamage) {
     }
 }
 
-TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOn) {
+TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCouldNotSave) {
     fillWith({5});
     const std::string before = textOf(FILE_NAME);
     {
         const FullDisk fullDisk;
         table.addHighScore(stage, 6, "NEW");
     }
+    Documents otherCopy{engine.documents.folder()};
+    Documents::Failure failure;
+    auto held = otherCopy.lock(FILE_NAME, std::chrono::milliseconds{0}, failure);
+    table.addHighScore(stage, 7, "OUT");
 
     EXPECT_THAT(printedLines(), ElementsAre(StrEq("The high scores could not be saved to " +
-                                                  pathOf(FILE_NAME).string() + ": File too large.")));
-    EXPECT_EQ(initialsInOrder(), "NEW AAA ");
+                                                  pathOf(FILE_NAME).string() + ": File too large."),
+                                            StrEq("File creation failed. " + pathOf(FILE_NAME).string() +
+                                                  ".lock: held by another program for longer than 5 s")));
+    EXPECT_EQ(initialsInOrder(), "OUT NEW AAA ");
     EXPECT_EQ(textOf(FILE_NAME), before);
+
+    held.reset();
+    table.addHighScore(stage, 1, "LOW");
+    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 4);
 }
 
 TEST_F(HighScoresTest, WhatAnotherCopyOfTheGameAddedIsKeptByTheNextAddition) {

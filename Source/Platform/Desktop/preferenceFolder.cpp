@@ -55,7 +55,7 @@ fs::path preferenceFolder(const Application& application) {
     try {
         makeFolders(folder);
     } catch (const std::system_error& error) {
-        throw FatalError("There is no folder to keep progress in: " + std::string(error.what()));
+        throw FatalError("File creation failed. There is no folder to keep progress in: " + std::string(error.what()));
     }
     return folder;
 }

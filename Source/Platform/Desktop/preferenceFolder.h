@@ -11,7 +11,7 @@ namespace kelbrin {
 // ".local/share" in the home folder. Either may be null.
 std::filesystem::path dataFolder(const char* xdgDataHome, const char* home);
 
-// Made if it is missing. Throws FatalError if it cannot be.
+// Made if it is missing. Throws FatalError, naming the folder and the reason, if it cannot be.
 std::filesystem::path preferenceFolder(const Application& application);
 
 } // namespace kelbrin
