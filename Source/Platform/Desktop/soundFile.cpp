@@ -79,12 +79,21 @@ std::vector<short> SoundFile::read(Millis time) {
     const auto frames = static_cast<sf_count_t>(std::ceil(time.count() * info_.samplerate / 1000));
     // As floats, since a lossy file may overshoot full scale and libsndfile would let that wrap around.
     std::vector<float> decoded(frames * info_.channels);
-    decoded.resize(sf_readf_float(file_.get(), decoded.data(), frames) * info_.channels);
+    {
+        // A decoder that meets damage in the middle of a file tells of it there, naming nothing.
+        const QuietLibraries quiet;
+        decoded.resize(sf_readf_float(file_.get(), decoded.data(), frames) * info_.channels);
+    }
     std::vector<short> samples(decoded.size());
     std::ranges::transform(decoded, samples.begin(), [](float sample) {
         return std::isnan(sample) ? short{0} : static_cast<short>(std::clamp(sample, -1.0f, 1.0f) * 32767);
     });
     return samples;
+}
+
+void SoundFile::rewind() {
+    const QuietLibraries quiet;
+    sf_seek(file_.get(), 0, SEEK_SET);
 }
 
 std::vector<short> SoundFile::readWhole() {

@@ -34,7 +34,7 @@ public:
     // The whole sound, from where the file stands. Throws FatalError if it falls well short of what the header claims,
     // since the sound would then seem to play on in silence.
     std::vector<short> readWhole();
-    void rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
+    void rewind();
 
 private:
     std::string path_;

@@ -70,9 +70,10 @@ TiledFormation Translation::finish() {
         throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
     }
     if (layer_.stage && layer_.details.nonAutoProgressBar && !hasBoss_) {
-        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName,
-                          "It is played on a boss stage, which only its boss ends, but it holds no boss "
-                          "(\"spboss\", \"tboss\" or \"satboss\").");
+        throw unusableMap(
+            layer_.details.tiledLuaFilePathAndFileName,
+            "It is played on a boss stage, which only its boss ends, but it holds no boss that can be played "
+            "(\"spboss\", \"tboss\" or \"satboss\").");
     }
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {
