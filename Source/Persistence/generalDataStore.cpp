@@ -57,6 +57,16 @@ std::optional<int> asStars(const Json& value) {
     return storedValues::wholeNumber(value, 1, MOST_STARS);
 }
 
+// In what is stored under the star scores' key.
+int starsOf(const Json& byStage, const StageKey& stage) {
+    return asStars(storedValues::field(byStage, stage.text())).value_or(0);
+}
+
+// Kept within the range of a count.
+int added(int count, int quantity) {
+    return count + std::clamp(quantity, -count, LARGEST_COUNT - count);
+}
+
 Json stageRecord(const StageKey& stage) {
     return {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}};
 }
@@ -69,13 +79,13 @@ GeneralDataStore::GeneralDataStore(Documents& documents, const GameStructure& ga
 void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
     const StoredFile::Hold hold{file_};
     const int timesOpened = getCount(TIMES_OPENED);
-    Changes changes{{TIMES_OPENED, std::min(timesOpened + 1, LARGEST_COUNT)}};
+    Changes changes{{TIMES_OPENED, added(timesOpened, 1)}};
     if (timesOpened == 0) {
         if (grants.stageToContinue && !getNamesOfComponentsOfStageToContinue()) {
             changes.emplace_back(STAGE_TO_CONTINUE, stageRecord(*grants.stageToContinue));
         }
         if (grants.credits != 0) {
-            changes.emplace_back(CREDITS_AVAILABLE, countAfterAdding(CREDITS_AVAILABLE, grants.credits));
+            changes.emplace_back(CREDITS_AVAILABLE, added(getCount(CREDITS_AVAILABLE), grants.credits));
             analytics_.logEvent("ADD_CREDITS", {{"quantity", grants.credits}});
         }
     }
@@ -166,13 +176,13 @@ void GeneralDataStore::registerStarScore(const StageKey& stage, int starScore) {
                                                 {"starScore", starScore}});
     const StoredFile::Hold hold{file_};
     const Json stored = get(STAR_SCORES);
-    if (starScore > asStars(storedValues::field(stored, stage.text())).value_or(0)) {
+    if (starScore > starsOf(stored, stage)) {
         setForStage(STAR_SCORES, stored, stage, starScore);
     }
 }
 
 int GeneralDataStore::getStarScoreForStage(const StageKey& stage) {
-    return asStars(storedValues::field(get(STAR_SCORES), stage.text())).value_or(0);
+    return starsOf(get(STAR_SCORES), stage);
 }
 
 GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
@@ -251,14 +261,9 @@ int GeneralDataStore::getCount(const char* key) {
     return asCount(get(key)).value_or(0);
 }
 
-int GeneralDataStore::countAfterAdding(const char* key, int quantity) {
-    const int count = getCount(key);
-    return count + std::clamp(quantity, -count, LARGEST_COUNT - count);
-}
-
 int GeneralDataStore::addToCount(const char* key, int quantity) {
     const StoredFile::Hold hold{file_};
-    const int total = countAfterAdding(key, quantity);
+    const int total = added(getCount(key), quantity);
     set(key, total);
     return total;
 }

@@ -90,8 +90,6 @@ private:
     // Into what is stored under the key.
     void setForStage(const char* key, nlohmann::json byStage, const StageKey& stage, nlohmann::json value);
     int getCount(const char* key);
-    // What the count becomes, kept within its range.
-    int countAfterAdding(const char* key, int quantity);
     // Gives the new total.
     int addToCount(const char* key, int quantity);
 

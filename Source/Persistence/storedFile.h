@@ -19,8 +19,6 @@ public:
     StoredFile(Documents& documents, std::string name, std::size_t largestFile = Documents::MAXIMUM_FILE_SIZE)
         : documents_(documents), name_(std::move(name)), largestFile_(largestFile) {}
 
-    const std::string& name() const { return name_; }
-
     // Keeps other copies of the game out of the file from the first hold's making to the last one's end, so that what
     // is read under it is still true when it is written. Throws FatalError if they keep it too long.
     class Hold {
