@@ -360,10 +360,7 @@ TEST(MistMaps, RepeatTheirRecurringOutlinesAlmostCellForCell) {
             for (const auto& [row, column] : outline) {
                 const int frame = first.cell(each.front().bottom + row, column);
                 const int variant = other.cell(copy.bottom + row, column);
-                // A cell that may show a seam is not held to the copies' join.
-                if (frame == variant ||
-                    mayShowASeam({mistMapName(each.front().map), each.front().bottom + row, column}) ||
-                    mayShowASeam({mistMapName(copy.map), copy.bottom + row, column})) {
+                if (frame == variant) {
                     continue;
                 }
                 ++differing;

@@ -16,9 +16,9 @@ struct MistCell {
 // Column 1 lies wholly outside the 2 : 3 screen, and the window always letterboxes to it, so a seam there is never
 // seen. In these cells a wedge bank ends in column 1 just above an empty cell. The frame that would join there, a
 // bottom side edge, is one that the Short map leaves out, and a corner would give it more corners than its share; a
-// lower-left open corner closes the bank instead, and shows a hard edge below and to its right. The copies of that
-// wedge bank in maps 04, 05 and 07 keep the side edge, so these cells are also let off the rule that copies differ only
-// by frames that join alike.
+// lower-right open corner closes the bank instead. It joins its neighbour in column 2 as the side edge would, so the
+// copies of that wedge bank that keep the side edge differ from it only on the side facing out of the map, and it
+// shows a hard edge only along its bottom, toward the map's side.
 inline const MistCell UNSEEN_MIST_SEAMS[] = {
     {"SpaceMist/spaceMist01ShortWideSubstituted", 38, 1},
     {"SpaceMist/spaceMist01ShortWideSubstituted", 41, 1},

@@ -32,12 +32,11 @@ TEST(StageMenus, LeadToAnUnlockedStageAndBackAgain) {
     EXPECT_THAT(menus.asked, ElementsAre("start EASY-LEVEL 01-STAGE 02"));
 }
 
-// Rounded as the win sequence rounds the stage total, so that a score shows the same on both screens.
+// The table drops a score's fraction, where the win and dead sequences round the stage total.
 TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     TestMenus menus;
-    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.4, "±A§");
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.5, "±A§");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 1234567, "TOP");
-    // A half that rounding to even would take down.
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 108.5, "HLF");
     openFirstLevel(menus);
     menus.choose({"STAGE 02", "LOCAL HIGH SCORES"});
@@ -47,7 +46,7 @@ TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     EXPECT_EQ(menus.centreOf("HLF").y, menus.centreOf("3rd").y);
     const double right = menus.text("     1234567").contentBounds().right();
     EXPECT_NEAR(menus.text("         980").contentBounds().right(), right, 1e-6);
-    EXPECT_NEAR(menus.text("         109").contentBounds().right(), right, 1e-6);
+    EXPECT_NEAR(menus.text("         108").contentBounds().right(), right, 1e-6);
 }
 
 TEST(StageMenus, OnlineLinesNeedASignInAndTheLeaderboardAStageThatHasOne) {

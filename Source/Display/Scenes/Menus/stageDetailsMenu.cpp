@@ -1,8 +1,8 @@
 #include "Display/Scenes/Menus/stageDetailsMenu.h"
 
 #include "Display/Scenes/Menus/stageMenus.h"
-#include "Utilities/rounding.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace kelbrin::vorthane {
@@ -33,8 +33,8 @@ void drawRow(Group& table, int rank, const HighScore& entry) {
     drawCell(entry.initials, INITIALS_X);
     const Handle<Text> score = drawCell(WIDEST_SCORE, SCORE_X);
     score->setReferencePoint(ReferencePoint::CenterRight);
-    // As the win and dead sequences show it, though the table keeps the fraction.
-    score->setText(fmt::format("{:12.0f}", nearestWholeNumber(entry.score)));
+    // The whole part, fraction dropped, though the table keeps the fraction; the win and dead sequences round.
+    score->setText(fmt::format("{:12.0f}", std::trunc(entry.score)));
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include "Integration/onlineGamingService.h"
 #include "Systems/highScoreSystem.h"
-#include "Utilities/rounding.h"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -23,7 +24,7 @@ HighScoreRank rankOf(const SequenceContext& context, const StageResult& result) 
 } // namespace
 
 int rounded(double points) {
-    return static_cast<int>(nearestWholeNumber(points));
+    return static_cast<int>(std::floor(points + 0.5));
 }
 
 std::string pointsText(double points) {
