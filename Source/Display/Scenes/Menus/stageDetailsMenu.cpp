@@ -2,8 +2,9 @@
 
 #include "Display/Scenes/Menus/stageMenus.h"
 
-#include <cmath>
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace kelbrin::vorthane {
 namespace {
