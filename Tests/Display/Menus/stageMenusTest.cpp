@@ -38,6 +38,8 @@ TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 980.5, "±A§");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 1234567, "TOP");
     menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 108.5, "HLF");
+    // A half that rounding to even would take up.
+    menus.core.highScoreSystem.addHighScore(SECOND_STAGE, 9.5, "ODD");
     openFirstLevel(menus);
     menus.choose({"STAGE 02", "LOCAL HIGH SCORES"});
 
@@ -47,6 +49,7 @@ TEST(StageMenus, HighScoresAreWholeNumbersFlushRightWithTheBestFirst) {
     const double right = menus.text("     1234567").contentBounds().right();
     EXPECT_NEAR(menus.text("         980").contentBounds().right(), right, 1e-6);
     EXPECT_NEAR(menus.text("         108").contentBounds().right(), right, 1e-6);
+    EXPECT_NEAR(menus.text("           9").contentBounds().right(), right, 1e-6);
 }
 
 TEST(StageMenus, OnlineLinesNeedASignInAndTheLeaderboardAStageThatHasOne) {

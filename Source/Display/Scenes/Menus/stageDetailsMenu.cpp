@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <cstdint>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -35,7 +35,7 @@ void drawRow(Group& table, int rank, const HighScore& entry) {
     const Handle<Text> score = drawCell(WIDEST_SCORE, SCORE_X);
     score->setReferencePoint(ReferencePoint::CenterRight);
     // The whole part, fraction dropped, though the table keeps the fraction; the win and dead sequences round.
-    score->setText(fmt::format("{:12.0f}", std::trunc(entry.score)));
+    score->setText(fmt::format("{:12d}", static_cast<std::int64_t>(entry.score)));
 }
 
 } // namespace
