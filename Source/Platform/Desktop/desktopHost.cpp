@@ -121,4 +121,8 @@ void DesktopHost::present(const Engine& engine) {
     SDL_RenderPresent(&media_->window.renderer());
 }
 
+Point DesktopHost::toWindow(Point inContent) const {
+    return media_->window.toWindow(inContent);
+}
+
 } // namespace kelbrin
