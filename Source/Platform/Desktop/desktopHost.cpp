@@ -98,7 +98,11 @@ bool DesktopHost::handleEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT: followWindowState(event.window, engine); continue;
+        case SDL_WINDOWEVENT:
+            // Moves made before the focus went still count.
+            media_->input.deliverHeldMotion(engine);
+            followWindowState(event.window, engine);
+            continue;
         case SDL_RENDER_DEVICE_RESET: media_->canvas.textures().clear(); continue;
         // Without a window manager the focus may never come back by itself.
         case SDL_MOUSEBUTTONDOWN:
@@ -109,6 +113,7 @@ bool DesktopHost::handleEvents(Engine& engine) {
             media_->input.handle(event, engine);
         }
     }
+    media_->input.deliverHeldMotion(engine);
     media_->input.followKeyboardFocus(engine);
     return true;
 }
@@ -119,6 +124,10 @@ void DesktopHost::present(const Engine& engine) {
     }
     media_->canvas.render(engine.display);
     SDL_RenderPresent(&media_->window.renderer());
+}
+
+Point DesktopHost::toWindow(Point inContent) const {
+    return media_->window.toWindow(inContent);
 }
 
 } // namespace kelbrin

@@ -28,6 +28,9 @@ public:
     // False once it is time to end.
     bool handleEvents(Engine& engine);
     void present(const Engine& engine);
+    // Where a point of the content lies in the window, in the units of mouse events: for a caller that makes up its
+    // own events.
+    Point toWindow(Point inContent) const;
 
 private:
     struct Media;

@@ -16,6 +16,7 @@ public:
     // In the units of mouse positions, which on a dense display are larger than pixels.
     Size size() const;
     Point toContent(Point inWindow) const { return Viewport{screen_, size()}.toContent(inWindow); }
+    Point toWindow(Point inContent) const { return Viewport{screen_, size()}.contentToSurface().apply(inContent); }
 
 private:
     struct Video {

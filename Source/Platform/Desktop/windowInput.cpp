@@ -13,9 +13,16 @@ bool isRealLeftButton(const SDL_MouseButtonEvent& button) {
     return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
 }
 
+bool isMotion(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION;
+}
+
 } // namespace
 
 void WindowInput::handle(const SDL_Event& event, Engine& engine) {
+    if (!isMotion(event)) {
+        deliverHeldMotion(engine);
+    }
     Touches& touches = engine.display.touches();
     switch (event.type) {
     case SDL_FINGERDOWN:
@@ -29,7 +36,7 @@ void WindowInput::handle(const SDL_Event& event, Engine& engine) {
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            touches.move(mouse_, toContent(event.motion.x, event.motion.y));
+            hold(mouse_, toContent(event.motion.x, event.motion.y));
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -48,6 +55,12 @@ void WindowInput::handle(const SDL_Event& event, Engine& engine) {
     }
 }
 
+void WindowInput::deliverHeldMotion(Engine& engine) {
+    for (const auto& [id, point] : std::exchange(heldMoves_, {})) {
+        engine.display.touches().move(id, point);
+    }
+}
+
 void WindowInput::followKeyboardFocus(const Engine& engine) const {
     const bool isWanted = static_cast<bool>(engine.nativeUi.keyboardFocus());
     if (isWanted != static_cast<bool>(SDL_IsTextInputActive())) {
@@ -62,12 +75,17 @@ void WindowInput::handleFinger(const SDL_TouchFingerEvent& finger, Touches& touc
     const Size size = window_.size();
     const Point point = window_.toContent({finger.x * size.width, finger.y * size.height});
     const std::pair key{finger.touchId, finger.fingerId};
+    if (finger.type == SDL_FINGERMOTION) {
+        // A finger whose press this window never saw is not followed.
+        if (const auto found = fingers_.find(key); found != fingers_.end()) {
+            hold(found->second, point);
+        }
+        return;
+    }
     TouchId& id = fingers_[key];
     if (finger.type == SDL_FINGERDOWN) {
         touches.cancel(std::exchange(id, ++lastTouchId_));
         touches.begin(id, point);
-    } else if (finger.type == SDL_FINGERMOTION) {
-        touches.move(id, point);
     } else {
         touches.end(id, point);
         fingers_.erase(key);
@@ -83,6 +101,14 @@ void WindowInput::handleKeyDown(const SDL_KeyboardEvent& key, Engine& engine) {
         }
     } else if (!key.repeat) {
         keyFingers_.press(engine.display, SDL_GetScancodeName(key.keysym.scancode));
+    }
+}
+
+void WindowInput::hold(TouchId id, Point point) {
+    if (const auto held = std::ranges::find(heldMoves_, id, &HeldMove::id); held != heldMoves_.end()) {
+        held->point = point;
+    } else {
+        heldMoves_.push_back({id, point});
     }
 }
 

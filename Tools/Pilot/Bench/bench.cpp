@@ -1,6 +1,8 @@
-// Plays the busiest stage in a real window as fast as it will go, and reports what ticks and frames cost.
+// Drags a slider and plays the busiest stage in a real window as fast as it will go, and reports what ticks and frames
+// cost.
 
 #include "Pilot/Bench/bareLoop.h"
+#include "Pilot/Bench/drag.h"
 #include "Pilot/Bench/measures.h"
 #include "Pilot/Fight/fighter.h"
 #include "Pilot/commands.h"
@@ -64,6 +66,13 @@ bool bench(CommandLine& commandLine) {
     print({{"startOfferedMilliseconds", toHundredths(sinceLaunch.elapsed().count())}});
 
     navigator.leaveTitlePage();
+    navigator.choose("OPTIONS");
+    navigator.choose("SOUND");
+    navigator.waitFor({"MUSIC VOLUME"});
+    benchDrag(host, engine);
+    navigator.choose("BACK");
+    navigator.choose("BACK");
+    navigator.waitFor({"OPTIONS"});
     navigator.startStage(BUSIEST_STAGE);
     const Stopwatch play;
     Fighter fighter{player};
