@@ -2,11 +2,12 @@
 
 #include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
-#include "Platform/Files/json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kelbrin::vorthane {
@@ -14,39 +15,75 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr char TIMES_OPENED[] = "numberOfTimesAppOpened";
-constexpr char TIMES_RATING_ASKED[] = "numberOfTimesAppRatingAsked";
-constexpr char GRAPHICS_SETTING[] = "graphicsSetting";
-constexpr char MUSIC_VOLUME[] = "musicVolume";
-constexpr char SOUND_EFFECTS_VOLUME[] = "soundEffectsVolume";
-constexpr char LAST_INITIALS[] = "lastInitials";
-constexpr char UNLOCK_STATUSES[] = "unlockStatuses";
-constexpr char STAGE_TO_CONTINUE[] = "stageToContinue";
-constexpr char STAR_SCORES[] = "starScores";
-constexpr char CREDITS_AVAILABLE[] = "creditsAvailable";
+enum class Key {
+    TimesOpened,
+    TimesRatingAsked,
+    GraphicsSetting,
+    MusicVolume,
+    SoundEffectsVolume,
+    LastInitials,
+    UnlockStatuses,
+    StageToContinue,
+    StarScores,
+    CreditsAvailable,
+};
+
+// The game's own keys: all that it stores, and all that a file grown far too large keeps.
+constexpr std::pair<Key, const char*> KEYS[] = {
+    {Key::TimesOpened, "numberOfTimesAppOpened"},
+    {Key::TimesRatingAsked, "numberOfTimesAppRatingAsked"},
+    {Key::GraphicsSetting, "graphicsSetting"},
+    {Key::MusicVolume, "musicVolume"},
+    {Key::SoundEffectsVolume, "soundEffectsVolume"},
+    {Key::LastInitials, "lastInitials"},
+    {Key::UnlockStatuses, "unlockStatuses"},
+    {Key::StageToContinue, "stageToContinue"},
+    {Key::StarScores, "starScores"},
+    {Key::CreditsAvailable, "creditsAvailable"},
+};
+
+constexpr bool isInTheOrderOfKey() {
+    for (std::size_t index = 0; index < std::size(KEYS); ++index) {
+        if (KEYS[index].first != static_cast<Key>(index)) {
+            return false;
+        }
+    }
+    return std::size(KEYS) == static_cast<std::size_t>(Key::CreditsAvailable) + 1;
+}
+static_assert(isInTheOrderOfKey());
 
 // Far beyond honest play, and small enough for any sum that the game does with a count.
 constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
 // The game's own file takes a few kilobytes.
 constexpr std::size_t LARGEST_FILE = 1 << 20;
-// Far more than any of the game's own values takes, and small enough for all of them to fit in the file.
-constexpr std::size_t LARGEST_VALUE = 64 << 10;
 
-constexpr const char* KEYS[] = {TIMES_OPENED,         TIMES_RATING_ASKED, GRAPHICS_SETTING, MUSIC_VOLUME,
-                                SOUND_EFFECTS_VOLUME, LAST_INITIALS,      UNLOCK_STATUSES,  STAGE_TO_CONTINUE,
-                                STAR_SCORES,          CREDITS_AVAILABLE};
+const char* nameOf(Key key) {
+    return KEYS[static_cast<std::size_t>(key)].second;
+}
 
-// Another program may have filled the file. What the game needs of it stays.
-void keepOnlyTheGamesOwn(Json& content) {
-    Json kept = Json::object();
-    for (const char* key : KEYS) {
-        if (const auto found = content.find(key);
-            found != content.end() && encodeJson(*found).size() <= LARGEST_VALUE) {
-            kept[key] = std::move(*found);
-        }
+bool isOwnKey(std::string_view name) {
+    return std::ranges::any_of(KEYS, [&](const auto& key) { return key.second == name; });
+}
+
+Json valueIn(const Json& content, Key key) {
+    return storedValues::field(content, nameOf(key));
+}
+
+void setIn(Json& content, Key key, Json value) {
+    if (value.is_null()) {
+        content.erase(nameOf(key));
+    } else {
+        content[nameOf(key)] = std::move(value);
     }
-    content = std::move(kept);
+}
+
+// Every other key is written back as it was.
+StoredFile::Change setting(Key key, Json value) {
+    return [key, value = std::move(value)](Json& content) {
+        setIn(content, key, value);
+        return true;
+    };
 }
 
 std::optional<int> asCount(const Json& value) {
@@ -57,39 +94,64 @@ std::optional<int> asStars(const Json& value) {
     return storedValues::wholeNumber(value, 1, MOST_STARS);
 }
 
-// In what is stored under the star scores' key.
-int starsOf(const Json& byStage, const StageKey& stage) {
-    return asStars(storedValues::field(byStage, stage.text())).value_or(0);
+int countIn(const Json& content, Key key) {
+    return asCount(valueIn(content, key)).value_or(0);
 }
 
-// Kept within the range of a count.
-int added(int count, int quantity) {
-    return count + std::clamp(quantity, -count, LARGEST_COUNT - count);
+// Kept within the range of a count. Gives the new total.
+int addTo(Json& content, Key key, int quantity) {
+    const int count = countIn(content, key);
+    const int total = count + std::clamp(quantity, -count, LARGEST_COUNT - count);
+    setIn(content, key, total);
+    return total;
 }
 
 Json stageRecord(const StageKey& stage) {
     return {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}};
 }
 
+int starsIn(const Json& content, const StageKey& stage) {
+    return asStars(storedValues::field(valueIn(content, Key::StarScores), stage.text())).value_or(0);
+}
+
+// Into what is stored under the key.
+void setForStage(Json& content, Key key, const StageKey& stage, Json value) {
+    Json byStage = valueIn(content, key);
+    if (!byStage.is_object()) {
+        byStage = Json::object();
+    }
+    byStage[stage.text()] = std::move(value);
+    setIn(content, key, std::move(byStage));
+}
+
+FatalError fatalErrorOf(const Documents::Failure& failure) {
+    if (failure.step == Documents::Failure::Step::Reading) {
+        return FatalError(
+            fmt::format("The progress kept in {} cannot be read: {}", failure.path.string(), failure.reason));
+    }
+    return FatalError(std::string("File creation failed. ") + failure.what());
+}
+
 } // namespace
 
-GeneralDataStore::GeneralDataStore(Documents& documents, const GameStructure& gameStructure, DummyAnalytics& analytics)
-    : file_(documents, "general.json", LARGEST_FILE), gameStructure_(gameStructure), analytics_(analytics) {}
+GeneralDataStore::GeneralDataStore(Documents& documents, Console& console, const GameStructure& gameStructure,
+                                   DummyAnalytics& analytics)
+    : file_(documents, console, "general.json", {.largestFile = LARGEST_FILE, .isOwnKey = isOwnKey}),
+      gameStructure_(gameStructure), analytics_(analytics) {}
 
 void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
-    const StoredFile::Hold hold{file_};
-    const int timesOpened = getCount(TIMES_OPENED);
-    Changes changes{{TIMES_OPENED, added(timesOpened, 1)}};
-    if (timesOpened == 0) {
-        if (grants.stageToContinue && !getNamesOfComponentsOfStageToContinue()) {
-            changes.emplace_back(STAGE_TO_CONTINUE, stageRecord(*grants.stageToContinue));
+    change([&](Json& content) {
+        if (addTo(content, Key::TimesOpened, 1) == 1) {
+            if (grants.stageToContinue && !stageToContinueIn(content)) {
+                setIn(content, Key::StageToContinue, stageRecord(*grants.stageToContinue));
+            }
+            if (grants.credits != 0) {
+                addTo(content, Key::CreditsAvailable, grants.credits);
+                analytics_.logEvent("ADD_CREDITS", {{"quantity", grants.credits}});
+            }
         }
-        if (grants.credits != 0) {
-            changes.emplace_back(CREDITS_AVAILABLE, added(getCount(CREDITS_AVAILABLE), grants.credits));
-            analytics_.logEvent("ADD_CREDITS", {{"quantity", grants.credits}});
-        }
-    }
-    set(changes);
+        return true;
+    });
 }
 
 void GeneralDataStore::recordAppOpened() {
@@ -97,76 +159,75 @@ void GeneralDataStore::recordAppOpened() {
 }
 
 int GeneralDataStore::getNumberOfTimesAppOpened() {
-    return getCount(TIMES_OPENED);
+    return countIn(content(), Key::TimesOpened);
 }
 
 void GeneralDataStore::recordAppRatingAsked() {
-    addToCount(TIMES_RATING_ASKED, 1);
+    change([](Json& content) {
+        addTo(content, Key::TimesRatingAsked, 1);
+        return true;
+    });
 }
 
 int GeneralDataStore::getNumberOfTimesAppRatingAsked() {
-    return getCount(TIMES_RATING_ASKED);
+    return countIn(content(), Key::TimesRatingAsked);
 }
 
 std::optional<int> GeneralDataStore::getGraphicsSetting() {
-    return storedValues::wholeNumber(get(GRAPHICS_SETTING), PROFILE_LOW, PROFILE_HIGH);
+    return storedValues::wholeNumber(valueIn(content(), Key::GraphicsSetting), PROFILE_LOW, PROFILE_HIGH);
 }
 
 void GeneralDataStore::setGraphicsSetting(int profile) {
-    set(GRAPHICS_SETTING, profile);
+    change(setting(Key::GraphicsSetting, profile));
 }
 
 std::optional<double> GeneralDataStore::getMusicVolume() {
-    return storedValues::number(get(MUSIC_VOLUME), 0, 1);
+    return storedValues::number(valueIn(content(), Key::MusicVolume), 0, 1);
 }
 
 std::optional<double> GeneralDataStore::getSoundEffectsVolume() {
-    return storedValues::number(get(SOUND_EFFECTS_VOLUME), 0, 1);
+    return storedValues::number(valueIn(content(), Key::SoundEffectsVolume), 0, 1);
 }
 
 void GeneralDataStore::setMusicVolume(double volume) {
-    set(MUSIC_VOLUME, volume);
+    change(setting(Key::MusicVolume, volume));
 }
 
 void GeneralDataStore::setSoundEffectsVolume(double volume) {
-    set(SOUND_EFFECTS_VOLUME, volume);
+    change(setting(Key::SoundEffectsVolume, volume));
 }
 
 std::optional<std::string> GeneralDataStore::getLastEnteredInitials() {
-    return storedValues::initials(get(LAST_INITIALS));
+    return storedValues::initials(valueIn(content(), Key::LastInitials));
 }
 
 void GeneralDataStore::setLastEnteredInitials(const std::string& initials) {
-    set(LAST_INITIALS, initials);
+    change(setting(Key::LastInitials, initials));
 }
 
 void GeneralDataStore::clearLastEnteredInitials() {
-    set(LAST_INITIALS, nullptr);
+    change(setting(Key::LastInitials, nullptr));
 }
 
 void GeneralDataStore::unlockStage(const StageKey& stage) {
     analytics_.logEvent("UNLOCK_STAGE",
                         {{"modeName", stage.modeName}, {"levelName", stage.levelName}, {"stageName", stage.stageName}});
-    const StoredFile::Hold hold{file_};
-    setForStage(UNLOCK_STATUSES, get(UNLOCK_STATUSES), stage, true);
+    change([&](Json& content) {
+        setForStage(content, Key::UnlockStatuses, stage, true);
+        return true;
+    });
 }
 
 bool GeneralDataStore::isStageUnlocked(const StageKey& stage) {
-    return storedValues::field(get(UNLOCK_STATUSES), stage.text()) == Json(true);
+    return storedValues::field(valueIn(content(), Key::UnlockStatuses), stage.text()) == Json(true);
 }
 
 std::optional<StageKey> GeneralDataStore::getNamesOfComponentsOfStageToContinue() {
-    const Json stored = get(STAGE_TO_CONTINUE);
-    const auto name = [&](const char* key) {
-        return storedValues::text(storedValues::field(stored, key)).value_or("");
-    };
-    const StageKey stage{name("modeName"), name("levelName"), name("stageName")};
-    const auto record = gameStructure_.getStage(stage);
-    return record && record->enabled ? std::optional(stage) : std::nullopt;
+    return stageToContinueIn(content());
 }
 
 void GeneralDataStore::setStageToContinue(const StageKey& stage) {
-    set(STAGE_TO_CONTINUE, stageRecord(stage));
+    change(setting(Key::StageToContinue, stageRecord(stage)));
 }
 
 void GeneralDataStore::registerStarScore(const StageKey& stage, int starScore) {
@@ -174,20 +235,22 @@ void GeneralDataStore::registerStarScore(const StageKey& stage, int starScore) {
                                                 {"levelName", stage.levelName},
                                                 {"stageName", stage.stageName},
                                                 {"starScore", starScore}});
-    const StoredFile::Hold hold{file_};
-    const Json stored = get(STAR_SCORES);
-    if (starScore > starsOf(stored, stage)) {
-        setForStage(STAR_SCORES, stored, stage, starScore);
-    }
+    change([&](Json& content) {
+        const bool isBetter = starScore > starsIn(content, stage);
+        if (isBetter) {
+            setForStage(content, Key::StarScores, stage, starScore);
+        }
+        return isBetter;
+    });
 }
 
 int GeneralDataStore::getStarScoreForStage(const StageKey& stage) {
-    return starsOf(get(STAR_SCORES), stage);
+    return starsIn(content(), stage);
 }
 
 GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
     StarScores starScores;
-    if (const Json stored = get(STAR_SCORES); stored.is_object()) {
+    if (const Json stored = valueIn(content(), Key::StarScores); stored.is_object()) {
         for (const auto& [stage, value] : stored.items()) {
             if (const auto stars = asStars(value)) {
                 starScores.emplace(stage, *stars);
@@ -198,74 +261,69 @@ GeneralDataStore::StarScores GeneralDataStore::getStarScoresForAllStages() {
 }
 
 void GeneralDataStore::clearStarScores() {
-    set(STAR_SCORES, nullptr);
+    change(setting(Key::StarScores, nullptr));
     analytics_.logEvent("CLEAR_STAR_SCORES");
 }
 
 int GeneralDataStore::getNumberOfCreditsAvailable() {
-    const StoredFile::Hold hold{file_};
-    const auto credits = asCount(get(CREDITS_AVAILABLE));
-    if (!credits) {
-        set(CREDITS_AVAILABLE, 0);
-    }
-    return credits.value_or(0);
+    int credits = 0;
+    change([&](Json& content) {
+        const auto stored = asCount(valueIn(content, Key::CreditsAvailable));
+        credits = stored.value_or(0);
+        if (!stored) {
+            setIn(content, Key::CreditsAvailable, 0);
+        }
+        return !stored;
+    });
+    return credits;
 }
 
 int GeneralDataStore::addCredits(int quantity) {
-    const int total = addToCount(CREDITS_AVAILABLE, quantity);
+    int total = 0;
+    change([&](Json& content) {
+        total = addTo(content, Key::CreditsAvailable, quantity);
+        return true;
+    });
     analytics_.logEvent("ADD_CREDITS", {{"quantity", quantity}});
     return total;
 }
 
 GeneralDataStore::CreditsUsed GeneralDataStore::useCredits(int quantity) {
-    const StoredFile::Hold hold{file_};
-    const int available = getCount(CREDITS_AVAILABLE);
-    const int used = std::clamp(quantity, 0, available);
-    set(CREDITS_AVAILABLE, available - used);
+    CreditsUsed result;
+    change([&](Json& content) {
+        const int available = countIn(content, Key::CreditsAvailable);
+        result.creditsUsed = std::clamp(quantity, 0, available);
+        result.creditsLeft = addTo(content, Key::CreditsAvailable, -result.creditsUsed);
+        return true;
+    });
     analytics_.logEvent("USE_CREDIT");
-    return {available - used, used};
+    return result;
 }
 
-Json GeneralDataStore::get(const char* key) {
-    return storedValues::field(file_.read(), key);
-}
-
-void GeneralDataStore::set(const Changes& changes) {
-    const StoredFile::Hold hold{file_};
-    Json content = file_.read();
-    for (const auto& [key, value] : changes) {
-        if (value.is_null()) {
-            content.erase(key);
-        } else {
-            content[key] = value;
-        }
-    }
-    if (const auto failure = file_.write(content, keepOnlyTheGamesOwn)) {
-        throw FatalError("File creation failed. " + *failure);
+Json GeneralDataStore::content() const {
+    try {
+        return file_.read();
+    } catch (const Documents::Failure& failure) {
+        throw fatalErrorOf(failure);
     }
 }
 
-void GeneralDataStore::set(const char* key, Json value) {
-    set(Changes{{key, std::move(value)}});
-}
-
-void GeneralDataStore::setForStage(const char* key, Json byStage, const StageKey& stage, Json value) {
-    if (!byStage.is_object()) {
-        byStage = Json::object();
+void GeneralDataStore::change(const StoredFile::Change& change) {
+    try {
+        file_.change(change);
+    } catch (const Documents::Failure& failure) {
+        throw fatalErrorOf(failure);
     }
-    byStage[stage.text()] = std::move(value);
-    set(key, std::move(byStage));
 }
 
-int GeneralDataStore::getCount(const char* key) {
-    return asCount(get(key)).value_or(0);
-}
-
-int GeneralDataStore::addToCount(const char* key, int quantity) {
-    const StoredFile::Hold hold{file_};
-    const int total = added(getCount(key), quantity);
-    set(key, total);
-    return total;
+std::optional<StageKey> GeneralDataStore::stageToContinueIn(const Json& content) const {
+    const Json stored = valueIn(content, Key::StageToContinue);
+    const auto name = [&](const char* key) {
+        return storedValues::text(storedValues::field(stored, key)).value_or("");
+    };
+    const StageKey stage{name("modeName"), name("levelName"), name("stageName")};
+    const auto record = gameStructure_.getStage(stage);
+    return record && record->enabled ? std::optional(stage) : std::nullopt;
 }
 
 } // namespace kelbrin::vorthane

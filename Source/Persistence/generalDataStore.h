@@ -10,15 +10,13 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace kelbrin::vorthane {
 
 // Nothing is kept in memory: every question reads the file, and every change reads it, changes its keys and replaces it
-// whole, in one turn with any other copy of the game that shares the folder. A stored value that the game cannot use
-// counts as missing, and keys that it does not know are kept. A file beyond a few hundred times the game's own size
-// counts as damaged. A change that cannot be stored throws FatalError.
+// whole, in one turn that no other copy of the game sharing the folder can come between. A stored value that the game
+// cannot use counts as missing, and keys that it does not know are kept, unless the file has grown to hundreds of times
+// the game's own size. A file that cannot be read, or a change that cannot be stored, throws FatalError.
 class GeneralDataStore {
 public:
     struct CreditsUsed {
@@ -30,7 +28,8 @@ public:
     // By the text of the stage key. A stage without a star has no entry.
     using StarScores = std::map<std::string, int>;
 
-    GeneralDataStore(Documents& documents, const GameStructure& gameStructure, DummyAnalytics& analytics);
+    GeneralDataStore(Documents& documents, Console& console, const GameStructure& gameStructure,
+                     DummyAnalytics& analytics);
 
     // What the first opening brings. A stage to continue is given only if none is stored.
     struct FirstOpeningGrants {
@@ -80,18 +79,10 @@ public:
     bool isScoreSharingEnabled() const { return true; }
 
 private:
-    // Null sets a key by removing it.
-    using Changes = std::vector<std::pair<const char*, nlohmann::json>>;
-
-    nlohmann::json get(const char* key);
-    // Every other key is written back as it was.
-    void set(const Changes& changes);
-    void set(const char* key, nlohmann::json value);
-    // Into what is stored under the key.
-    void setForStage(const char* key, nlohmann::json byStage, const StageKey& stage, nlohmann::json value);
-    int getCount(const char* key);
-    // Gives the new total.
-    int addToCount(const char* key, int quantity);
+    nlohmann::json content() const;
+    // One turn with the file.
+    void change(const StoredFile::Change& change);
+    std::optional<StageKey> stageToContinueIn(const nlohmann::json& content) const;
 
     StoredFile file_;
     const GameStructure& gameStructure_;

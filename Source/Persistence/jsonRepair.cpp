@@ -1,7 +1,5 @@
 #include "Persistence/jsonRepair.h"
 
-#include "Platform/Files/json.h"
-
 #include <nlohmann/json.hpp>
 
 namespace kelbrin::vorthane {
@@ -58,11 +56,6 @@ std::string withoutUndecodableValues(std::string_view json) {
         }
     }
     return repaired;
-}
-
-bool removeOversizedValues(nlohmann::json& object) {
-    const auto isOversized = [](const auto& member) { return encodeJson(member.second).size() > LARGEST_VALUE_KEPT; };
-    return std::erase_if(object.get_ref<nlohmann::json::object_t&>(), isOversized) > 0;
 }
 
 } // namespace kelbrin::vorthane

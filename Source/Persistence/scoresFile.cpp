@@ -1,5 +1,6 @@
 #include "Persistence/scoresFile.h"
 
+#include "Persistence/jsonSalvage.h"
 #include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
 #include "Platform/Files/json.h"
@@ -18,10 +19,11 @@ using Json = nlohmann::json;
 constexpr double HIGHEST_SCORE = 999'999'999'999;
 // The end of the year 9999.
 constexpr double LATEST_TIMESTAMP = 253'402'300'799;
-// The game's own entries take about a hundred bytes. A larger one is not worth the time that it takes to write.
-constexpr std::size_t LARGEST_ENTRY = 4096;
-// Room for half a million of the game's own entries, of which the best are kept.
-constexpr std::size_t LARGEST_FILE = 64 << 20;
+// The game's own entries take about a hundred bytes. A larger one is not worth the time that it takes to write, and
+// the best ten of every stage fit in the file many times over.
+constexpr std::size_t LARGEST_ENTRY = 1024;
+// A table of the game's own stages takes a few dozen kilobytes.
+constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 // Looked up in place: a long list is ranked with many of these.
 std::optional<double> scoreOf(const Json& entry) {
@@ -42,25 +44,62 @@ std::size_t enter(Json& list, Json entry, std::size_t maxScores) {
     return place;
 }
 
+// Into a list of the best, if it is one of them.
+void offer(Json& list, Json entry, std::size_t maxScores) {
+    // Most of a long list cannot make it, and is passed over before the costlier checks.
+    const bool canEnter = list.size() < maxScores || ranksBefore(entry, list.back());
+    if (canEnter && scoreOf(entry) && encodeJson(entry).size() <= LARGEST_ENTRY) {
+        enter(list, std::move(entry), maxScores);
+    }
+}
+
 Json bestOf(const Json& stored, std::size_t maxScores) {
     Json list = Json::array();
-    if (!stored.is_array()) {
-        return list;
-    }
-    for (const Json& entry : stored) {
-        // Most of a long list cannot make it, and is passed over before the costlier checks.
-        const bool canEnter = list.size() < maxScores || ranksBefore(entry, list.back());
-        if (canEnter && scoreOf(entry) && encodeJson(entry).size() <= LARGEST_ENTRY) {
-            enter(list, entry, maxScores);
+    if (stored.is_array()) {
+        for (const Json& entry : stored) {
+            offer(list, entry, maxScores);
         }
     }
     return list;
 }
 
+// A list is read an entry at a time, so that only the best of one that has grown to any length are ever held.
+bool readValue(std::string_view text, Json& kept, std::size_t maxScores) {
+    if (!text.starts_with('[')) {
+        kept = decodeJson(text, JsonComments::Skipped);
+        return !kept.is_discarded();
+    }
+    bool isWhole = true;
+    kept = Json::array();
+    forEachElement(text, [&](std::string_view element) {
+        Json entry = decodeJson(element, JsonComments::Skipped);
+        isWhole = isWhole && !entry.is_discarded();
+        offer(kept, std::move(entry), maxScores);
+    });
+    return isWhole;
+}
+
 } // namespace
 
+StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
+    const std::size_t maxScores = options.maxScores;
+    return {.largestFile = LARGEST_FILE,
+            .largestValue = Documents::LARGEST_FILE,
+            .isOwnKey = options.isOwnKey,
+            .readValue = [maxScores](std::string_view text, Json& kept) { return readValue(text, kept, maxScores); },
+            // However long a list has grown, and whatever it holds, its best entries are kept.
+            .tidy =
+                [maxScores](Json& scores) {
+                    for (Json& stored : scores) {
+                        if (stored.is_array()) {
+                            stored = bestOf(stored, maxScores);
+                        }
+                    }
+                }};
+}
+
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
-    : options_(std::move(options)), file_(documents, options_.filename, LARGEST_FILE), system_(system),
+    : options_(std::move(options)), file_(documents, console, options_.filename, keepingOf(options_)), system_(system),
       console_(console) {
     setup();
 }
@@ -68,19 +107,12 @@ ScoresFile::ScoresFile(Documents& documents, const System& system, Console& cons
 ScoresFile::~ScoresFile() = default;
 
 void ScoresFile::setup() {
-    scores_ = std::make_unique<Json>(readFile());
-}
-
-Json ScoresFile::readFile() {
-    // However long a list has grown, and whatever it holds, its best entries are kept.
-    const auto keepTheBest = [this](Json& scores) {
-        for (Json& stored : scores) {
-            if (stored.is_array()) {
-                stored = bestOf(stored, options_.maxScores);
-            }
-        }
-    };
-    return file_.read(keepTheBest);
+    try {
+        scores_ = std::make_unique<Json>(file_.read());
+    } catch (const Documents::Failure& failure) {
+        throw FatalError(
+            fmt::format("The high scores kept in {} cannot be read: {}", failure.path.string(), failure.reason));
+    }
 }
 
 void ScoresFile::takeInWhatOthersAdded(const Json& stored) {
@@ -128,18 +160,22 @@ void ScoresFile::clear(const Json& record) {
 
 void ScoresFile::save() {
     try {
-        const StoredFile::Hold hold{file_};
-        takeInWhatOthersAdded(readFile());
-        if (const auto failure = file_.write(*scores_)) {
-            console_.print("The high scores could not be saved to " + *failure + '.');
-        }
-    } catch (const FatalError& lockFailure) {
-        console_.print(lockFailure.what());
+        file_.change([this](Json& stored) {
+            takeInWhatOthersAdded(stored);
+            stored = *scores_;
+            return true;
+        });
+    } catch (const Documents::Failure& failure) {
+        console_.print(fmt::format("The high scores could not be saved to {}.", failure.what()));
     }
 }
 
 void ScoresFile::clearAll() {
-    file_.remove();
+    try {
+        file_.remove();
+    } catch (const Documents::Failure& failure) {
+        console_.print(fmt::format("The high scores could not be removed from {}.", failure.what()));
+    }
 }
 
 std::string ScoresFile::formatTimestamp(std::int64_t seconds) {

@@ -6,6 +6,7 @@
 #include "Platform/Services/system.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,14 @@ public:
         std::string filename = "scores.json";
         std::size_t maxScores = 10;
         std::vector<std::string> levelKeyFrom = {"level"};
+        // The keys whose lists stay when the file has grown far beyond the table's size. Left empty, every key's.
+        std::function<bool(std::string_view key)> isOwnKey;
     };
 
     ScoresFile(Documents& documents, const System& system, Console& console, Options options);
     ~ScoresFile();
 
-    // Starts afresh from what the file holds.
+    // Starts afresh from what the file holds. Throws FatalError if it is there but cannot be read.
     void setup();
 
     // The usable entries under the record's key, the earlier of two equal scores first. An empty key gives the whole
@@ -34,10 +37,10 @@ public:
     // the next save takes in again.
     void clear(const nlohmann::json& record);
 
-    // Takes in first what other copies of the game have added to the file since. A failure is printed, naming the file
-    // and the reason, and play goes on: the scores in memory stand, and go with the next save.
+    // Takes in first what other copies of the game have added to the file since, in one turn with them. A failure is
+    // printed, naming the file and the reason, and play goes on: the scores in memory stand, and go with the next save.
     void save();
-    // Deletes the file, but not the scores in memory.
+    // Deletes the file, but not the scores in memory. A failure is printed.
     void clearAll();
 
     // In local time: "12/31/25 23:59".
@@ -46,7 +49,7 @@ public:
     static std::int64_t timestampOf(const nlohmann::json& entry);
 
 private:
-    nlohmann::json readFile();
+    static StoredFile::Keeping keepingOf(const Options& options);
     // Entries of the stored map that the one in memory lacks.
     void takeInWhatOthersAdded(const nlohmann::json& stored);
     std::string keyOf(const nlohmann::json& record) const;

@@ -1,9 +1,10 @@
 #include "Persistence/storedFile.h"
 
 #include "Persistence/jsonRepair.h"
-#include "Platform/Base/fatalError.h"
+#include "Persistence/jsonSalvage.h"
 #include "Platform/Files/json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace kelbrin::vorthane {
@@ -12,101 +13,161 @@ using Json = nlohmann::json;
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // Far more than a player's disk will ever damage. Beyond it, the oldest damage gives way to the newest.
 constexpr int MOST_FILES_PUT_ASIDE = 1000;
-// Another copy of the game takes a few milliseconds for a change. One that keeps the file longer has stopped.
-constexpr auto LONGEST_WAIT_FOR_ANOTHER_COPY = 5000ms;
+
+// Whether the text decoded whole; what could not be is taken out.
+bool decodeRepaired(std::string_view text, Json& kept) {
+    kept = decodeJson(text, JsonComments::Skipped);
+    if (!kept.is_discarded()) {
+        return true;
+    }
+    kept = decodeJson(withoutUndecodableValues(text), JsonComments::Skipped);
+    return false;
+}
 
 } // namespace
 
-StoredFile::Hold::Hold(StoredFile& file) : file_(file) {
-    if (file_.holds_ == 0) {
-        Documents::Failure failure;
-        file_.lock_ = file_.documents_.lock(file_.name_, LONGEST_WAIT_FOR_ANOTHER_COPY, failure);
-        if (!file_.lock_) {
-            throw FatalError("File creation failed. " + failure.text());
+struct StoredFile::Reading {
+    Json content = Json::object();
+    // The file as it was found.
+    std::string text;
+    // What is wrong with the file, if it has to be put aside before it is replaced, and how much of it stays in force.
+    std::optional<std::string> trouble;
+    std::string kept;
+    // Put aside as it is rather than copied, since it could not be read.
+    bool isMoved = false;
+
+    void noteLarge(std::size_t size) {
+        trouble = fmt::format("holds {} bytes, far more than the game keeps in it", size);
+        kept = "The game's own part of it stays in force";
+    }
+};
+
+StoredFile::StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping)
+    : documents_(documents), console_(console), name_(std::move(name)), keeping_(std::move(keeping)) {
+    if (!keeping_.isOwnKey) {
+        keeping_.isOwnKey = [](std::string_view) { return true; };
+    }
+    if (!keeping_.readValue) {
+        keeping_.readValue = decodeRepaired;
+    }
+}
+
+Json StoredFile::read() const {
+    return readWhole().content;
+}
+
+void StoredFile::change(const Change& change) {
+    const Documents::Turn turn{documents_};
+    Reading reading = readWhole();
+    if (!change(reading.content)) {
+        return;
+    }
+    std::string text = encodeJson(reading.content);
+    if (text.size() > keeping_.largestFile) {
+        keepOwnKeys(reading.content);
+        text = encodeJson(reading.content);
+        if (!reading.trouble && !reading.text.empty()) {
+            reading.noteLarge(reading.text.size());
         }
     }
-    ++file_.holds_;
-}
-
-StoredFile::Hold::~Hold() {
-    if (--file_.holds_ == 0) {
-        file_.lock_.reset();
+    if (reading.trouble) {
+        putAside(reading);
     }
-}
-
-Json StoredFile::read(const Tidying& tidy) {
-    Documents::File file = documents_.read(name_, largestFile_);
-    textBeforeRepair_.reset();
-    isBeyondRepair_ = file.status == Documents::Status::Unreadable;
-    if (file.status != Documents::Status::Read) {
-        return Json::object();
-    }
-
-    Json content = decodeJson(file.content);
-    const bool wasUndecodable = content.is_discarded();
-    if (wasUndecodable) {
-        content = decodeJson(withoutUndecodableValues(file.content));
-    }
-    if (!content.is_object()) {
-        // Some encoders write an empty object as an empty list.
-        isBeyondRepair_ = !(content.is_array() && content.empty());
-        return Json::object();
-    }
-    if (tidy) {
-        tidy(content);
-    }
-    const bool wasOversized = file.content.size() > LARGEST_VALUE_KEPT && removeOversizedValues(content);
-    if (wasUndecodable || wasOversized) {
-        textBeforeRepair_ = std::move(file.content);
-    }
-    return content;
-}
-
-std::optional<std::string> StoredFile::write(const Json& content, const Tidying& tidy) {
-    const Hold hold{*this};
-    std::string text = encodeJson(content);
-    if (text.size() > largestFile_ && tidy) {
-        // Held, the file is still as it was read.
-        if (!textBeforeRepair_ && !isBeyondRepair_) {
-            textBeforeRepair_ = documents_.read(name_, largestFile_).content;
-        }
-        Json tidied = content;
-        tidy(tidied);
-        text = encodeJson(tidied);
-    }
-    auto failure = putDamageAside();
-    if (!failure) {
-        failure = documents_.write(name_, text);
-    }
-    return failure ? std::optional(failure->text()) : std::nullopt;
+    documents_.write(name_, text);
 }
 
 void StoredFile::remove() {
-    const Hold hold{*this};
-    if (!putDamageAside()) {
+    const Documents::Turn turn{documents_};
+    if (const Reading reading = readWhole(); reading.trouble) {
+        putAside(reading);
+    } else {
         documents_.remove(name_);
     }
 }
 
-std::optional<Documents::Failure> StoredFile::putDamageAside() {
-    if (!isBeyondRepair_ && !textBeforeRepair_) {
-        return std::nullopt;
+StoredFile::Reading StoredFile::readWhole() const {
+    Documents::File file = documents_.read(name_);
+    Reading reading;
+    switch (file.status) {
+    case Documents::Status::Missing: return reading;
+    case Documents::Status::NotAFile:
+        reading.trouble = "is not a file";
+        reading.kept = "Nothing of it could be read";
+        reading.isMoved = true;
+        return reading;
+    case Documents::Status::TooLarge:
+        reading.trouble = fmt::format("is larger than {} MiB", Documents::LARGEST_FILE >> 20);
+        reading.kept = "Nothing of it was read";
+        reading.isMoved = true;
+        return reading;
+    case Documents::Status::Read: reading.text = std::move(file.content); break;
     }
+
+    const bool isLarge = reading.text.size() > keeping_.largestFile;
+    if (!isLarge) {
+        Json whole = decodeJson(reading.text);
+        if (whole.is_object()) {
+            reading.content = std::move(whole);
+            if (keeping_.tidy) {
+                keeping_.tidy(reading.content);
+            }
+            return reading;
+        }
+        // Some encoders write an empty object as an empty list.
+        if (whole.is_array() && whole.empty()) {
+            return reading;
+        }
+    }
+    readMembers(reading, isLarge);
+    return reading;
+}
+
+void StoredFile::readMembers(Reading& reading, bool isLarge) const {
+    const ObjectScan scan = scanObject(reading.text);
+    std::optional<std::string> fault = scan.fault;
+    for (const ObjectScan::Member& member : scan.members) {
+        if (isLarge && (!keeping_.isOwnKey(member.key) || member.value.size() > keeping_.largestValue)) {
+            continue;
+        }
+        Json value;
+        if (!keeping_.readValue(member.value, value) && !fault) {
+            fault = faultInValueOf(member);
+        }
+        if (!value.is_discarded()) {
+            reading.content[member.key] = std::move(value);
+        }
+    }
+    if (isLarge) {
+        reading.noteLarge(reading.text.size());
+    } else {
+        reading.trouble = "is damaged: " + fault.value_or("it cannot be read as JSON");
+        reading.kept = "What could be read of it stays in force";
+    }
+}
+
+void StoredFile::keepOwnKeys(Json& content) const {
+    std::erase_if(content.get_ref<Json::object_t&>(), [this](const auto& member) {
+        return !keeping_.isOwnKey(member.first) || encodeJson(member.second).size() > keeping_.largestValue;
+    });
+}
+
+void StoredFile::putAside(const Reading& reading) {
     const auto aside = asideName();
     if (!aside) {
-        return Documents::Failure{documents_.folder() / (name_ + ".corrupt"), "no name is free to keep damage under"};
+        throw Documents::Failure(Documents::Failure::Step::Writing, documents_.folder() / (name_ + ".corrupt"),
+                                 "no name is free to keep damage under");
     }
-    // A repaired file is copied, not moved: the rest of it is still in force, and must be there if the game is killed.
-    auto failure = isBeyondRepair_ ? documents_.rename(name_, *aside) : documents_.write(*aside, *textBeforeRepair_);
-    if (!failure) {
-        isBeyondRepair_ = false;
-        textBeforeRepair_.reset();
+    // A file that could be read is copied, not moved: what could be read of it is still in force, and must be there if
+    // the game is killed before it is replaced.
+    if (reading.isMoved) {
+        documents_.rename(name_, *aside);
+    } else {
+        documents_.write(*aside, reading.text);
     }
-    return failure;
+    console_.print(fmt::format("{} {}. {}, and the whole of it is kept as {}.", (documents_.folder() / name_).string(),
+                               *reading.trouble, reading.kept, (documents_.folder() / *aside).string()));
 }
 
 std::optional<std::string> StoredFile::asideName() const {

@@ -1,8 +1,10 @@
 // A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads
-// as an object, and a damaged file is never replaced before it has been put aside under its name plus ".corrupt",
-// ".corrupt.1", ...
+// as an object that keeps every key whose value can still be read. Before a file that was damaged, or that has grown
+// far beyond its owner's needs, is replaced, the whole of it is put aside under its name plus ".corrupt", ".corrupt.1",
+// ..., and one printed line says what was wrong and where it went.
 #pragma once
 
+#include "Platform/Base/console.h"
 #include "Platform/Files/documents.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,56 +12,58 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelbrin::vorthane {
 
 class StoredFile {
 public:
-    // A larger file counts as damaged.
-    StoredFile(Documents& documents, std::string name, std::size_t largestFile = Documents::MAXIMUM_FILE_SIZE)
-        : documents_(documents), name_(std::move(name)), largestFile_(largestFile) {}
-
-    // Keeps other copies of the game out of the file from the first hold's making to the last one's end, so that what
-    // is read under it is still true when it is written. Throws FatalError if they keep it too long.
-    class Hold {
-    public:
-        explicit Hold(StoredFile& file);
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        ~Hold();
-
-    private:
-        StoredFile& file_;
+    // What an owner keeps of its file.
+    struct Keeping {
+        // Beyond it, only the owner's own keys are read, and the whole file is put aside before it is next written.
+        std::size_t largestFile = 1 << 20;
+        // Of a file beyond the largest, a larger value is not read. The owner's own values take far less, and all of
+        // them fit in the largest file.
+        std::size_t largestValue = 64 << 10;
+        std::function<bool(std::string_view key)> isOwnKey;
+        // What the owner keeps of a top-level value, given its text, when the file cannot be decoded whole: discarded
+        // to keep nothing. Says whether the text could be read whole. Left empty, the value is decoded with whatever
+        // cannot be read taken out.
+        std::function<bool(std::string_view text, nlohmann::json& kept)> readValue;
+        // What the owner keeps of a file that decodes whole.
+        std::function<void(nlohmann::json& content)> tidy;
     };
 
-    // Takes out of what was read whatever its owner has no use for.
-    using Tidying = std::function<void(nlohmann::json& content)>;
+    StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping);
 
-    // Empty if the file is missing or beyond repair. A single value that is undecodable or absurdly large even after
-    // tidying is lost.
-    nlohmann::json read(const Tidying& tidy = nullptr);
+    // Throws Documents::Failure if what is there cannot be read at all.
+    nlohmann::json read() const;
 
-    // Holds the file while it puts the damage that the last read found aside and replaces it. Content that has grown
-    // beyond the largest file is first cut down by `tidy`, after a copy of the file as it stands has been put aside, so
-    // that the next read does not find it damaged. A failed write leaves the old file whole, and gives the file and the
-    // reason.
-    [[nodiscard]] std::optional<std::string> write(const nlohmann::json& content, const Tidying& tidy = nullptr);
-
+    // Changes the content in place, and says whether it changed it.
+    using Change = std::function<bool(nlohmann::json& content)>;
+    // Reads the file, hands what it holds to `change` and replaces the file if that changed it, all in one turn that no
+    // other copy of the game can come between. Throws Documents::Failure if the file cannot be read, put aside or
+    // written, and leaves it as it was.
+    void change(const Change& change);
+    // In a turn of its own. A file that would have been put aside before it was replaced is put aside instead.
     void remove();
 
 private:
-    std::optional<Documents::Failure> putDamageAside();
+    // What one read found. It lasts no longer than the turn.
+    struct Reading;
+
+    Reading readWhole() const;
+    void readMembers(Reading& reading, bool isLarge) const;
+    // Cuts the content down to what the owner needs of a file that would otherwise grow too large.
+    void keepOwnKeys(nlohmann::json& content) const;
+    void putAside(const Reading& reading);
     // The first free name, or else the one with the oldest damage.
     std::optional<std::string> asideName() const;
 
     Documents& documents_;
+    Console& console_;
     std::string name_;
-    std::size_t largestFile_;
-    // What the last read found.
-    bool isBeyondRepair_ = false;
-    std::optional<std::string> textBeforeRepair_;
-    int holds_ = 0;
-    std::optional<Documents::Lock> lock_;
+    Keeping keeping_;
 };
 
 } // namespace kelbrin::vorthane

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Persistence/scoresFile.h"
-#include "Specifications/stageKey.h"
+#include "Specifications/gameStructure.h"
 #include "Utilities/dummyAnalytics.h"
 
 namespace kelbrin::vorthane {
@@ -21,7 +21,10 @@ struct HighScoreRank {
 
 class HighScoreSystem {
 public:
-    HighScoreSystem(Documents& documents, const System& system, Console& console, DummyAnalytics& analytics);
+    // The stages of the structure are the table's own: what another program adds beside them goes, should it grow far
+    // too large.
+    HighScoreSystem(Documents& documents, const System& system, Console& console, const GameStructure& gameStructure,
+                    DummyAnalytics& analytics);
 
     // Reads the file and writes it back, so that it exists from the first start on.
     void prepare();

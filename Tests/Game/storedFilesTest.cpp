@@ -21,16 +21,21 @@ std::string fileOf(std::initializer_list<const char*> keys, const std::string& v
 }
 
 TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
-    const std::string values[] = {
-        "99999999",
-        "1e999",
-        R"("~ \\")",
-        "\"\xff\xfe\xfd\"",
-        R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})",
-        R"([7, {}, {"score": "9"}, {"score": 1e300}, {"score": 999999999999, "initials": 4, "timestamp": -1e99}])",
-        std::string(2'000, '[') + std::string(2'000, ']'),
+    // Some of these are not JSON that can be decoded, which is told once of each file as it is put aside.
+    const struct {
+        std::string value;
+        bool isDecodable;
+    } cases[] = {
+        {"99999999", true},
+        {"1e999", false},
+        {R"("~ \\")", true},
+        {"\"\xff\xfe\xfd\"", false},
+        {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", true},
+        {R"([7, {}, {"score": "9"}, {"score": 1e300}, {"score": 999999999999, "initials": 4, "timestamp": -1e99}])",
+         true},
+        {std::string(2'000, '[') + std::string(2'000, ']'), false},
     };
-    for (const std::string& value : values) {
+    for (const auto& [value, isDecodable] : cases) {
         SCOPED_TRACE(value.substr(0, 40));
         const TemporaryFolder documents;
         std::ofstream{documents.path() / "general.json"}
@@ -53,7 +58,15 @@ TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
 
         EXPECT_THAT(game.core.highScoreSystem.getHighScores(STAGE_01),
                     testing::Contains(testing::Field(&HighScore::score, 77)));
-        EXPECT_THAT(game.printedLines(), testing::IsEmpty());
+        const auto isPutAside = [&](const char* name) {
+            return testing::StartsWith((documents.path() / name).string() + " is damaged: ");
+        };
+        if (isDecodable) {
+            EXPECT_THAT(game.printedLines(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(game.printedLines(),
+                        testing::ElementsAre(isPutAside("general.json"), isPutAside("scores.json")));
+        }
     }
 }
 

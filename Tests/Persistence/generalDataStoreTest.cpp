@@ -3,12 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
-#include <thread>
+#include <functional>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -26,7 +28,26 @@ struct GeneralDataStoreTest : StoredFileFixture {
     GeneralDataStore& store = (engine.documents.remove(FILE_NAME), nextRun());
 
     GeneralDataStore& nextRun() {
-        return laterRuns.emplace_back(engine.documents, core.gameStructure, core.dummyAnalytics);
+        return laterRuns.emplace_back(engine.documents, engine.console, core.gameStructure, core.dummyAnalytics);
+    }
+
+    // How often the file is opened while `operation` runs: each open is one read of it.
+    template <typename Operation>
+    int readsDuring(Operation operation) {
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(watch, engine.documents.folder().c_str(), IN_OPEN);
+        operation();
+        int reads = 0;
+        alignas(inotify_event) char events[64 << 10];
+        for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                reads += event->len > 0 && std::string_view{event->name} == FILE_NAME;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        close(watch);
+        return reads;
     }
 
     std::string failureOn(const std::string& name, const std::string& reason) const {
@@ -137,45 +158,129 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
     }
 }
 
-TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideBeforeItIsReplaced) {
-    const std::string damaged[] = {"",
-                                   "not JSON",
-                                   R"({"creditsAvailable": 7, "starSc)",
-                                   "[1]",
-                                   "{\"lastInitials\": \"\xff\"}",
-                                   std::string(LARGEST_FILE + 1, ' ')};
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text.substr(0, 40));
+TEST_F(GeneralDataStoreTest, ADamagedFileKeepsWhatStandsWholeAndIsPutAsideWithALineBeforeItIsReplaced) {
+    const std::string seven = R"({"creditsAvailable": 7)";
+    const struct {
+        std::string text;
+        int credits;
+        const char* initials;
+        std::string trouble;
+    } cases[] = {
+        {"", 0, nullptr, "it holds no JSON object"},
+        {"not JSON", 0, nullptr, "it holds no JSON object"},
+        {"[1]", 0, nullptr, "it holds no JSON object"},
+        {seven + R"(, "starSc)", 7, nullptr, "it ends too soon, after byte 31"},
+        {seven + R"(, "lastInitials": "ZED")", 7, "ZED", "it ends too soon, after byte 45"},
+        {seven + R"(, "lastInitials": "ZED",})", 7, "ZED", "it is not JSON from byte 46 on"},
+        {seven + ", // bought\n \"lastInitials\": \"ZED\"}", 7, "ZED", "it is not JSON from byte 25 on"},
+        {seven + R"(, "lastInitials": "ZED"}x)", 7, "ZED", "it is not JSON from byte 47 on"},
+        {seven + R"( "lastInitials": "ZED"})", 7, nullptr, "it is not JSON from byte 24 on"},
+        {"{\"lastInitials\": \"\xff\", \"creditsAvailable\": 7}", 7, nullptr,
+         "the value of \"lastInitials\" at byte 18 cannot be read"},
+    };
+    for (const auto& [text, credits, initials, trouble] : cases) {
+        SCOPED_TRACE(text);
         remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
         GeneralDataStore& store = nextRun();
-        expectEverythingMissing(store);
+        EXPECT_EQ(store.getLastEnteredInitials(), initials ? std::optional<std::string>(initials) : std::nullopt);
         store.recordAppOpened();
 
-        EXPECT_EQ(file_size(pathOf(ASIDE_NAME)), text.size());
-        EXPECT_EQ(nextRun().getNumberOfTimesAppOpened(), 1);
+        EXPECT_EQ(textOf(ASIDE_NAME), text);
+        EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble,
+                                                      "What could be read of it stays in force"));
+        GeneralDataStore& after = nextRun();
+        EXPECT_EQ(after.getNumberOfTimesAppOpened(), 1);
+        EXPECT_EQ(after.getNumberOfCreditsAvailable(), credits);
+        EXPECT_EQ(after.getLastEnteredInitials(), initials ? std::optional<std::string>(initials) : std::nullopt);
     }
 }
 
-TEST_F(GeneralDataStoreTest, AFileFarLargerThanTheGamesOwnIsPutAsideWholeAndTheGameNeverMakesOne) {
+TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
+    // Root reads any file, so the store runs as a user that the system does not list.
+    constexpr uid_t UNLISTED_USER = 54'321;
+    const std::string text = R"({"creditsAvailable": 7})";
+    plant(FILE_NAME, text);
+    chmod(pathOf(FILE_NAME).c_str(), 0600);
+    chmod(engine.documents.folder().c_str(), 0755);
+    const std::string line =
+        "The progress kept in " + pathOf(FILE_NAME).string() + " cannot be read: Permission denied";
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (getpwuid(UNLISTED_USER) || setuid(UNLISTED_USER) != 0) {
+            _exit(2);
+        }
+        Documents documents{engine.documents.folder()};
+        GeneralDataStore store{documents, engine.console, core.gameStructure, core.dummyAnalytics};
+        int lines = 0;
+        for (const auto& operation : std::initializer_list<std::function<void()>>{[&] { store.isStageUnlocked(stage); },
+                                                                                  [&] { store.addCredits(); },
+                                                                                  [&] { store.recordAppOpened(); }}) {
+            try {
+                operation();
+            } catch (const FatalError& error) {
+                lines += error.what() == line;
+            }
+        }
+        _exit(lines == 3 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "the test cannot run as a user that the system does not list";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not every operation ended with: " << line;
+    EXPECT_EQ(textOf(FILE_NAME), text);
+    EXPECT_FALSE(exists(pathOf(ASIDE_NAME)));
+}
+
+TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTheGameNeverMakesOne) {
+    // Valid JSON, filled to the size given by another program's key, and in the order in which the game writes it.
     const auto filledTo = [](std::size_t fileSize) {
-        const std::string head = R"({"creditsAvailable":7,"fromAnotherProgram":")";
-        return head + std::string(fileSize - head.size() - 2, 'A') + R"("})";
+        const std::string head = R"({"creditsAvailable":7,"other":")";
+        const std::string tail = R"(","unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true}})";
+        return head + std::string(fileSize - head.size() - tail.size(), 'A') + tail;
     };
+    const auto grownLine = [&](const std::string& asideName, std::size_t size) {
+        return putAsideLine(FILE_NAME, asideName,
+                            "holds " + std::to_string(size) + " bytes, far more than the game keeps in it",
+                            "The game's own part of it stays in force");
+    };
+    const Json ownPart = Json::parse(R"({"creditsAvailable": 9, "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})");
+
     plant(FILE_NAME, filledTo(LARGEST_FILE));
     EXPECT_EQ(store.addCredits(2), 9);
     // Not printed if it fails: a megabyte would drown the report.
     const std::string withNineCredits = filledTo(LARGEST_FILE).replace(20, 1, "9");
     EXPECT_TRUE(textOf(FILE_NAME) == withNineCredits);
-
-    // One more digit would take it past the limit: what the game does not need goes aside.
+    // One more digit would take it past the largest file.
     EXPECT_EQ(store.addCredits(1), 10);
-    EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":10})");
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 10,
+                                                 "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})"));
     EXPECT_TRUE(textOf(ASIDE_NAME) == withNineCredits);
+    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, LARGEST_FILE));
 
-    plant(FILE_NAME, filledTo(LARGEST_FILE + 1));
+    for (const std::size_t size : {LARGEST_FILE + 1, std::size_t{8} << 20}) {
+        plant(FILE_NAME, filledTo(size));
+        EXPECT_TRUE(store.isStageUnlocked(stage));
+        EXPECT_EQ(store.addCredits(2), 9);
+        EXPECT_EQ(jsonOf(FILE_NAME), ownPart);
+        const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE + 1 ? ".1" : ".2");
+        EXPECT_EQ(file_size(pathOf(asideName)), size);
+        EXPECT_EQ(printedLines().back(), grownLine(asideName, size));
+    }
+
+    // Beyond what is ever read, the file is put aside unread.
+    plant(FILE_NAME, filledTo(LARGEST_FILE));
+    resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE + 1);
+    EXPECT_FALSE(store.isStageUnlocked(stage));
     EXPECT_EQ(store.addCredits(), 1);
-    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".1"))), LARGEST_FILE + 1);
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".3"))), Documents::LARGEST_FILE + 1);
+    EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".3"), "is larger than 64 MiB",
+                                                  "Nothing of it was read"));
 }
 
 TEST_F(GeneralDataStoreTest, DamageGoesAsideUnderTheFirstFreeNameWhateverIsInTheWay) {
@@ -201,7 +306,10 @@ TEST_F(GeneralDataStoreTest, WhenEveryNameForDamageIsTakenTheOldestDamageGivesWa
         plant(asideName(number), "damage " + std::to_string(number));
         last_write_time(pathOf(asideName(number)), now - std::chrono::hours(number == 500 ? 2 : 1));
     }
-    create_directory(pathOf(asideName(1000)) += ".old");
+    // Older still, but nothing can be renamed over a folder.
+    remove(pathOf(asideName(700)));
+    create_directory(pathOf(asideName(700)));
+    last_write_time(pathOf(asideName(700)), now - std::chrono::hours(3));
     plant(FILE_NAME, "the newest damage");
 
     EXPECT_EQ(store.addCredits(), 1);
@@ -217,7 +325,7 @@ TEST_F(GeneralDataStoreTest, AFolderThatCannotBeMadeOrLookedIntoEndsInOneLineTha
     for (const auto& [folder, failure] : {std::pair{std::filesystem::path{tooLong}, tooLong + ": File name too long"},
                                           {pathOf("plain file") / "progress", ": Not a directory"}}) {
         Documents unreachable{folder};
-        GeneralDataStore store{unreachable, core.gameStructure, core.dummyAnalytics};
+        GeneralDataStore store{unreachable, engine.console, core.gameStructure, core.dummyAnalytics};
         EXPECT_THAT([&] { store.addCredits(); },
                     ThrowsMessage<FatalError>(AllOf(StartsWith("File creation failed. /"), EndsWith(failure))));
     }
@@ -245,10 +353,8 @@ TEST_F(GeneralDataStoreTest, CopiesOfTheGameThatShareTheFolderKeepEachOthersCoun
         if (child == 0) {
             try {
                 Documents documents{engine.documents.folder()};
-                GeneralDataStore store{documents, core.gameStructure, core.dummyAnalytics};
+                GeneralDataStore store{documents, engine.console, core.gameStructure, core.dummyAnalytics};
                 for (int change = 0; change < CHANGES; ++change) {
-                    // As a player would, the copies take turns: none makes changes without a pause.
-                    std::this_thread::sleep_for(std::chrono::milliseconds{1});
                     store.addCredits(1);
                     store.recordAppOpened();
                     store.unlockStage({"EASY", "LEVEL 01", "COPY " + std::to_string(copy)});
@@ -277,13 +383,23 @@ TEST_F(GeneralDataStoreTest, CopiesOfTheGameThatShareTheFolderKeepEachOthersCoun
     }
 }
 
-TEST_F(GeneralDataStoreTest, AnotherCopyThatKeepsTheFileTooLongEndsTheGameWithOneLine) {
-    Documents::Failure failure;
-    Documents other{engine.documents.folder()};
-    const auto held = other.lock(FILE_NAME, std::chrono::milliseconds{0}, failure);
-    ASSERT_TRUE(held);
-    EXPECT_THAT([&] { store.addCredits(); }, ThrowsMessage<FatalError>(StrEq(failureOn(
-                                                 "general.json.lock", "held by another program for longer than 5 s"))));
+TEST_F(GeneralDataStoreTest, AnotherCopyThatKeepsTheFolderTooLongEndsTheGameWithOneLine) {
+    const AnotherCopysTurn otherCopy{engine.documents.folder()};
+    GeneralDataStore impatient{impatientDocuments, engine.console, core.gameStructure, core.dummyAnalytics};
+    EXPECT_THAT([&] { impatient.addCredits(); },
+                ThrowsMessage<FatalError>(StrEq("File creation failed. " + engine.documents.folder().string() +
+                                                ": held by another program for longer than 50 ms")));
+}
+
+TEST_F(GeneralDataStoreTest, AChangeReadsTheFileOnceAndAQuestionOnce) {
+    plant(FILE_NAME, R"({"creditsAvailable": 3})");
+    const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
+    EXPECT_EQ(readsDuring([&] { store.recordAppOpened(grants); }), 1);
+    EXPECT_EQ(readsDuring([&] { store.useCredits(2); }), 1);
+    EXPECT_EQ(readsDuring([&] { store.registerStarScore(stage, 2); }), 1);
+    EXPECT_EQ(readsDuring([&] { store.getNumberOfCreditsAvailable(); }), 1);
+    EXPECT_EQ(readsDuring([&] { store.getNamesOfComponentsOfStageToContinue(); }), 1);
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 11);
 }
 
 TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) {

@@ -85,30 +85,45 @@ TEST_F(HighScoresTest, UnusableEntriesAreSkippedAndUnknownKeysSurvive) {
     EXPECT_EQ(jsonOf(FILE_NAME)["note"], "kept");
 }
 
-TEST_F(HighScoresTest, AListOfAnyLengthKeepsItsBestTenWhateverElseItHolds) {
-    // Several megabytes, far more than any one value that a stored file may otherwise hold.
+TEST_F(HighScoresTest, AFileGrownFarBeyondTheTableKeepsTheBestTenOfEachStageAndPutsTheRestAside) {
+    // Several megabytes, far more than the table of every stage takes.
     constexpr int ENTRIES = 100'000;
     std::string list = R"({"score": 1e9, "initials": "BIG", "ballast": ")" + std::string(2'000'000, 'x') + R"("}, "x")";
     for (int entry = 0; entry < ENTRIES; ++entry) {
         list += fmt::format(R"(, {{"score": {}, "initials": "{}"}})", entry, entry < ENTRIES - 10 ? "AAA" : "TOP");
     }
-    plant(FILE_NAME, R"({"note": "kept", ")" + stage.text() + R"(": [)" + list + "]}");
+    const std::string text =
+        R"({"note": "not the game's", "NOT A STAGE": [{"score": 5}], ")" + stage.text() + R"(": [)" + list + "]}";
+    plant(FILE_NAME, text);
     table.prepare();
 
     EXPECT_EQ(initialsInOrder(), "TOP TOP TOP TOP TOP TOP TOP TOP TOP TOP ");
     EXPECT_EQ(table.getHighScores(stage).back().score, ENTRIES - 10);
     table.addHighScore(stage, 1, "AAA");
-    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 10);
-    EXPECT_EQ(jsonOf(FILE_NAME)["note"], "kept");
+    const Json kept = jsonOf(FILE_NAME);
+    EXPECT_EQ(kept[stage.text()].size(), 10);
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_TRUE(textOf("scores.json.corrupt") == text);
+    EXPECT_EQ(printedLines().at(0),
+              putAsideLine(FILE_NAME, "scores.json.corrupt",
+                           fmt::format("holds {} bytes, far more than the game keeps in it", text.size()),
+                           "The game's own part of it stays in force"));
 }
 
-TEST_F(HighScoresTest, ADamagedFileIsPutAsideButAnEmptyListIsNotDamage) {
-    for (const auto& [text, aside] : {std::pair{"[]", ""}, {"{\"EASY", "{\"EASY"}}) {
+TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage) {
+    const std::string entry = R"({"score": 5, "initials": "OLD", "timestamp": 1})";
+    const std::string damaged = R"({")" + stage.text() + R"(": [)" + entry + R"(], "EASY)";
+    for (const auto& [text, aside] : {std::pair{std::string("[]"), std::string()}, {damaged, damaged}}) {
         plant(FILE_NAME, text);
         table.prepare();
-        EXPECT_EQ(textOf(FILE_NAME), "{}");
         EXPECT_EQ(textOf("scores.json.corrupt"), aside);
     }
+    EXPECT_EQ(initialsInOrder(), "OLD ");
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({")" + stage.text() + R"(": [)" + entry + "]}"));
+    EXPECT_THAT(printedLines(),
+                ElementsAre(putAsideLine(FILE_NAME, "scores.json.corrupt",
+                                         fmt::format("is damaged: it ends too soon, after byte {}", damaged.size()),
+                                         "What could be read of it stays in force")));
 }
 
 TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCouldNotSave) {
@@ -118,26 +133,32 @@ TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCoul
         const FullDisk fullDisk;
         table.addHighScore(stage, 6, "NEW");
     }
-    Documents otherCopy{engine.documents.folder()};
-    Documents::Failure failure;
-    auto held = otherCopy.lock(FILE_NAME, std::chrono::milliseconds{0}, failure);
-    table.addHighScore(stage, 7, "OUT");
+    HighScoreSystem impatient(impatientDocuments, engine.services.system, engine.console, core.gameStructure,
+                              core.dummyAnalytics);
+    {
+        const AnotherCopysTurn otherCopy{engine.documents.folder()};
+        impatient.addHighScore(stage, 7, "OUT");
+    }
 
-    EXPECT_THAT(printedLines(), ElementsAre(StrEq("The high scores could not be saved to " +
-                                                  pathOf(FILE_NAME).string() + ": File too large."),
-                                            StrEq("File creation failed. " + pathOf(FILE_NAME).string() +
-                                                  ".lock: held by another program for longer than 5 s")));
-    EXPECT_EQ(initialsInOrder(), "OUT NEW AAA ");
+    EXPECT_THAT(
+        printedLines(),
+        ElementsAre(StrEq("The high scores could not be saved to " + pathOf(FILE_NAME).string() + ": File too large."),
+                    StrEq("The high scores could not be saved to " + engine.documents.folder().string() +
+                          ": held by another program for longer than 50 ms.")));
+    EXPECT_EQ(initialsInOrder(), "NEW AAA ");
     EXPECT_EQ(textOf(FILE_NAME), before);
 
-    held.reset();
+    // Each copy's score that could not be saved goes with its next save.
     table.addHighScore(stage, 1, "LOW");
-    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 4);
+    impatient.addHighScore(stage, 2, "TWO");
+    table.prepare();
+    EXPECT_EQ(initialsInOrder(), "OUT NEW AAA TWO LOW ");
 }
 
 TEST_F(HighScoresTest, WhatAnotherCopyOfTheGameAddedIsKeptByTheNextAddition) {
     fillWith({5});
-    HighScoreSystem otherCopy(engine.documents, engine.services.system, engine.console, core.dummyAnalytics);
+    HighScoreSystem otherCopy(engine.documents, engine.services.system, engine.console, core.gameStructure,
+                              core.dummyAnalytics);
     otherCopy.prepare();
     otherCopy.addHighScore(stage, 7, "OTH");
     table.addHighScore(stage, 6, "NEW");

@@ -23,8 +23,9 @@ struct KilledWhileWriting : StoredFileFixture {
     [[noreturn]] void writeForEver(int startedPipe) {
         try {
             Documents documents(engine.documents.folder());
-            GeneralDataStore store(documents, core.gameStructure, core.dummyAnalytics);
-            HighScoreSystem table(documents, engine.services.system, engine.console, core.dummyAnalytics);
+            GeneralDataStore store(documents, engine.console, core.gameStructure, core.dummyAnalytics);
+            HighScoreSystem table(documents, engine.services.system, engine.console, core.gameStructure,
+                                  core.dummyAnalytics);
             table.addHighScore(stage, store.addCredits(), "AAA");
             close(startedPipe);
             while (true) {
@@ -41,11 +42,10 @@ struct KilledWhileWriting : StoredFileFixture {
             Documents documents(engine.documents.folder());
             close(startedPipe);
             while (true) {
-                if (documents.write("general.json", Json{{"ballast", ballast}}.dump())) {
-                    _exit(1);
-                }
+                documents.write("general.json", Json{{"ballast", ballast}}.dump());
                 for (int opening = 0; opening < 2; ++opening) {
-                    GeneralDataStore(documents, core.gameStructure, core.dummyAnalytics).recordAppOpened(grants);
+                    GeneralDataStore(documents, engine.console, core.gameStructure, core.dummyAnalytics)
+                        .recordAppOpened(grants);
                 }
             }
         } catch (...) {
@@ -102,7 +102,7 @@ TEST_F(KilledWhileWriting, TheFirstOpeningGrantsOnceWhereverItIsKilled) {
         const Json settings = jsonOf("general.json");
         const int openings = settings.value("numberOfTimesAppOpened", 0);
         ASSERT_EQ(settings.value("creditsAvailable", 0), openings > 0 ? 10 : 0) << openings;
-        GeneralDataStore nextStart(engine.documents, core.gameStructure, core.dummyAnalytics);
+        GeneralDataStore nextStart(engine.documents, engine.console, core.gameStructure, core.dummyAnalytics);
         nextStart.recordAppOpened(grants);
         ASSERT_EQ(nextStart.getNumberOfCreditsAvailable(), 10);
     }

@@ -14,12 +14,29 @@ namespace kelbrin::vorthane {
 struct StoredFileFixture : testing::Test, TestCore {
     using Json = nlohmann::json;
 
+    // Another copy of the game in the middle of its turn with the folder.
+    struct AnotherCopysTurn {
+        explicit AnotherCopysTurn(const std::filesystem::path& folder) : documents(folder) {}
+
+        Documents documents;
+        const Documents::Turn turn{documents};
+    };
+
     const StageKey stage{"EASY", "LEVEL 01", "STAGE 01"};
+    // Waits for another copy only as long as a test can spare.
+    Documents impatientDocuments{engine.documents.folder(), std::chrono::milliseconds{50}};
 
     std::filesystem::path pathOf(const std::string& name) const { return engine.documents.folder() / name; }
     void plant(const std::string& name, const std::string& text) const { std::ofstream(pathOf(name)) << text; }
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }
     Json jsonOf(const std::string& name) { return Json::parse(textOf(name)); }
+
+    // What is printed when the file is put aside, the trouble and what stays in force first.
+    std::string putAsideLine(const std::string& name, const std::string& asideName, const std::string& trouble,
+                             const std::string& kept) const {
+        return pathOf(name).string() + ' ' + trouble + ". " + kept + ", and the whole of it is kept as " +
+               pathOf(asideName).string() + '.';
+    }
 };
 
 } // namespace kelbrin::vorthane

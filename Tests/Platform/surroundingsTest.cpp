@@ -9,9 +9,15 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <set>
+#include <thread>
 
 namespace kelbrin {
 namespace {
@@ -22,12 +28,12 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     const TemporaryFolder folder;
     Documents documents{folder.path() / "made on demand"};
     EXPECT_EQ(documents.read("a").status, Documents::Status::Missing);
-    ASSERT_FALSE(documents.write("a", "old"));
+    documents.write("a", "old");
     {
         const FullDisk fullDisk;
-        const auto failure = documents.write("a", "new");
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->text(), (documents.folder() / "a").string() + ": File too large");
+        EXPECT_THAT([&] { documents.write("a", "new"); },
+                    testing::ThrowsMessage<Documents::Failure>(
+                        testing::StrEq((documents.folder() / "a").string() + ": File too large")));
     }
     EXPECT_EQ(documents.read("a").content, "old");
     EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 1) << "a temporary file is left";
@@ -41,29 +47,76 @@ TEST(Documents, NothingThatIsThereCanBlockOrMisleadAWrite) {
     ASSERT_EQ(::mkfifo((folder.path() / "special").c_str(), 0644), 0);
     // Where earlier versions wrote on their way to the file.
     ASSERT_EQ(::mkfifo((folder.path() / "special.tmp").c_str(), 0644), 0);
-    EXPECT_EQ(documents.read("special").status, Documents::Status::Unreadable);
+    EXPECT_EQ(documents.read("special").status, Documents::Status::NotAFile);
 
     for (const char* name : {"linked", "special"}) {
-        ASSERT_FALSE(documents.write(name, "written"));
+        documents.write(name, "written");
         EXPECT_EQ(fs::symlink_status(folder.path() / name).type(), fs::file_type::regular);
         EXPECT_EQ(documents.read(name).content, "written");
     }
     EXPECT_EQ(documents.read("elsewhere").content, "untouched");
 }
 
-TEST(Documents, ALockIsHeldByOneHolderAtATime) {
+TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {
     const TemporaryFolder folder;
     Documents first{folder.path()};
-    Documents second{folder.path()};
-    Documents::Failure failure;
-    auto held = first.lock("a", 0ms, failure);
-    ASSERT_TRUE(held);
+    Documents second{folder.path(), 50ms};
+    const auto isRefused = testing::ThrowsMessage<Documents::Failure>(
+        testing::StrEq(folder.path().string() + ": held by another program for longer than 50 ms"));
+    {
+        const Documents::Turn turn{first};
+        const Documents::Turn nested{first};
+        EXPECT_THAT([&] { const Documents::Turn refused{second}; }, isRefused);
+        // Nothing in the folder is needed to keep the turn.
+        for (const auto& entry : fs::directory_iterator{folder.path()}) {
+            fs::remove_all(entry.path());
+        }
+        fs::create_directory(folder.path() / "turn.lock");
+        EXPECT_THAT([&] { const Documents::Turn refused{second}; }, isRefused);
+    }
+    const Documents::Turn turn{second};
+}
 
-    EXPECT_FALSE(second.lock("a", 50ms, failure));
-    EXPECT_EQ(failure.text(), (folder.path() / "a.lock").string() + ": held by another program for longer than 1 s");
-    EXPECT_TRUE(second.lock("b", 0ms, failure));
-    held.reset();
-    EXPECT_TRUE(second.lock("a", 0ms, failure));
+TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
+    const TemporaryFolder folder;
+    std::atomic<bool> hasHadItsTurn = false;
+    std::thread busyCopy([&] {
+        Documents documents{folder.path()};
+        // Turns back to back, as fast as they come, until the other has had one.
+        for (int turn = 0; turn < 2000 && !hasHadItsTurn; ++turn) {
+            const Documents::Turn busy{documents};
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    std::this_thread::sleep_for(20ms);
+    Documents waiting{folder.path(), 1000ms};
+    EXPECT_NO_THROW(const Documents::Turn turn{waiting});
+    hasHadItsTurn = true;
+    busyCopy.join();
+}
+
+TEST(Documents, WhatKilledWritersLeftIsSweptOnceNoWriteCouldStillBeUnderWay) {
+    const TemporaryFolder folder;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& [name, age] : {std::pair{"general.json.tmp.a1B2c3", 11min},
+                                    {"scores.json.tmp.Zz9Yy8", 11min},
+                                    {"general.json.tmp.recent", 1min},
+                                    {"notes.tmp.kept", 11min},
+                                    {"general.json", 11min}}) {
+        std::ofstream{folder.path() / name} << "left";
+        fs::last_write_time(folder.path() / name, now - age);
+    }
+    fs::create_directory(folder.path() / "folder.tmp.abcdef");
+    fs::last_write_time(folder.path() / "folder.tmp.abcdef", now - 11min);
+
+    Documents documents{folder.path()};
+    const Documents::Turn turn{documents};
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator{folder.path()}) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_THAT(left, testing::ElementsAre("folder.tmp.abcdef", "general.json", "general.json.tmp.recent",
+                                           "notes.tmp.kept", "turn.lock"));
 }
 
 TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
@@ -78,6 +131,24 @@ TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
     for (const auto& [dataHome, home, folder] : cases) {
         EXPECT_EQ(dataFolder(dataHome, home), folder) << (dataHome ? dataHome : "unset");
     }
+}
+
+TEST(PreferenceFolder, WithoutAWholePathToAHomeThereIsNoFolderRatherThanOneWhereverTheGameStarts) {
+    // A user that the system does not list, so has no home of its own to fall back on.
+    constexpr uid_t UNLISTED_USER = 54'321;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool isUnlisted = !::getpwuid(UNLISTED_USER) && ::setuid(UNLISTED_USER) == 0;
+        _exit(!isUnlisted ? 2 : dataFolder(nullptr, "") || dataFolder("", "home") ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "the test cannot run as a user that the system does not list";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Assets, WhatIsMissingDamagedOrOutsideTheFolderIsAFatalErrorThatNamesIt) {

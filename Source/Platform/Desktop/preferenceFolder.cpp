@@ -18,12 +18,13 @@ namespace fs = std::filesystem;
 // Only the user reads what the game remembers.
 constexpr mode_t FOLDER_MODE = 0700;
 
+// Empty if there is none: a relative one would lead wherever the game happens to be started.
 fs::path homeFolder(const char* home) {
-    if (home && *home) {
+    if (home && fs::path{home}.is_absolute()) {
         return home;
     }
     const passwd* user = ::getpwuid(::getuid());
-    return user && user->pw_dir ? user->pw_dir : "";
+    return user && user->pw_dir && fs::path{user->pw_dir}.is_absolute() ? user->pw_dir : "";
 }
 
 // Each missing folder on the way, as `mkdir -p` would.
@@ -42,20 +43,26 @@ void makeFolders(const fs::path& folder) {
 
 } // namespace
 
-fs::path dataFolder(const char* xdgDataHome, const char* home) {
+std::optional<fs::path> dataFolder(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && fs::path{xdgDataHome}.is_absolute()) {
         return xdgDataHome;
     }
-    return homeFolder(home) / ".local/share";
+    const fs::path homeFolderFound = homeFolder(home);
+    return homeFolderFound.empty() ? std::nullopt : std::optional(homeFolderFound / ".local/share");
 }
 
 fs::path preferenceFolder(const Application& application) {
-    const fs::path folder =
-        dataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) / application.organisation / application.title;
+    constexpr char NO_FOLDER[] = "File creation failed. There is no folder to keep progress in: ";
+    const auto data = dataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!data) {
+        throw FatalError(std::string(NO_FOLDER) +
+                         "neither XDG_DATA_HOME nor HOME names a folder, and the user has none");
+    }
+    const fs::path folder = *data / application.organisation / application.title;
     try {
         makeFolders(folder);
     } catch (const std::system_error& error) {
-        throw FatalError("File creation failed. There is no folder to keep progress in: " + std::string(error.what()));
+        throw FatalError(NO_FOLDER + std::string(error.what()));
     }
     return folder;
 }

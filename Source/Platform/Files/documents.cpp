@@ -1,35 +1,51 @@
 #include "Platform/Files/documents.h"
 
+#include "Platform/Files/exclusiveLock.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
-#include <utility>
+#include <string_view>
+#include <system_error>
 
 namespace kelbrin {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using Step = Documents::Failure::Step;
 
-// How often a lock that another process holds is asked for again: often enough to be let in between two of its changes.
-constexpr auto LOCK_RETRY_INTERVAL = 2ms;
+// Where those that wait for a turn queue.
+constexpr char TURN_GATE[] = "turn.lock";
+// How a temporary file's name ends: ".tmp." and what makes it new.
+constexpr std::string_view TEMPORARY_MARK = ".tmp.";
+constexpr std::string_view TEMPORARY_UNIQUE_PART = "XXXXXX";
+// Far longer than any write takes. Every write happens in a turn, so one that leaves its temporary file older than this
+// behind was killed on its way.
+constexpr auto LONGEST_WRITE = 10min;
+// Temporary files are left only by kills, which are rare.
+constexpr auto TIME_BETWEEN_SWEEPS = 1min;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
 }
 
-Documents::Failure failureOf(fs::path path, int error) {
-    return {std::move(path), reasonOf(error)};
+Documents::Failure failureOf(Step step, fs::path path, int error) {
+    return {step, std::move(path), reasonOf(error)};
 }
 
-std::optional<Documents::Failure> makeFolder(const fs::path& folder) {
+std::string patienceText(std::chrono::milliseconds patience) {
+    return patience % 1s == 0ms ? std::to_string(patience / 1s) + " s" : std::to_string(patience.count()) + " ms";
+}
+
+void makeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    return error ? std::optional(Documents::Failure{folder, error.message()}) : std::nullopt;
+    if (error) {
+        throw Documents::Failure(Step::Writing, folder, error.message());
+    }
 }
 
 // The reason, if any.
@@ -55,15 +71,14 @@ void flushFolder(const fs::path& folder) {
     }
 }
 
-std::optional<Documents::Failure> replaceFile(const fs::path& path, std::string_view content) {
-    if (auto failure = makeFolder(path.parent_path())) {
-        return failure;
-    }
+void replaceFile(const fs::path& path, std::string_view content) {
+    makeFolder(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
-    std::string temporary = path.string() + ".tmp.XXXXXX";
+    std::string temporary = path.string();
+    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_PART);
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
-        return failureOf(path, errno);
+        throw failureOf(Step::Writing, path, errno);
     }
     std::optional<int> error = writeAndFlush(file, content);
     if (::close(file) != 0 && !error) {
@@ -74,61 +89,154 @@ std::optional<Documents::Failure> replaceFile(const fs::path& path, std::string_
     }
     if (error) {
         ::unlink(temporary.c_str());
-        return failureOf(path, *error);
+        throw failureOf(Step::Writing, path, *error);
     }
     flushFolder(path.parent_path());
-    return std::nullopt;
 }
 
-} // namespace
-
-Documents::Lock::Lock(Lock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-Documents::Lock& Documents::Lock::operator=(Lock&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
+bool isTemporaryName(std::string_view name) {
+    const std::size_t markLength = TEMPORARY_MARK.size() + TEMPORARY_UNIQUE_PART.size();
+    return name.size() > markLength && name.substr(name.size() - markLength, TEMPORARY_MARK.size()) == TEMPORARY_MARK;
 }
 
-// Closing the file lets the lock go.
-Documents::Lock::~Lock() {
-    if (handle_ >= 0) {
-        ::close(handle_);
-    }
-}
-
-Documents::Documents(fs::path folder) : folder_(std::move(folder)) {}
-
-Documents::File Documents::read(const std::string& name, std::size_t maximumSize) const {
-    const fs::path path = folder_ / name;
-    std::error_code error;
-    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
-        return {Status::Missing, {}};
-    }
-    // Whatever is there, nothing waits on it: a special file reads as unreadable.
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat facts {};
-    if (file < 0 || ::fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode) ||
-        static_cast<std::uintmax_t>(facts.st_size) > maximumSize) {
-        if (file >= 0) {
-            ::close(file);
-        }
-        return {Status::Unreadable, {}};
-    }
-    std::string content(static_cast<std::size_t>(facts.st_size), '\0');
+// Reads to the end, or as far as the file goes if it shrinks meanwhile. Gives the reason it could not.
+std::optional<int> readAll(int file, std::string& content) {
     std::size_t length = 0;
     while (length < content.size()) {
         const ssize_t got = ::read(file, content.data() + length, content.size() - length);
         if (got > 0) {
             length += got;
-        } else if (got == 0 || errno != EINTR) {
+        } else if (got == 0) {
             break;
+        } else if (errno != EINTR) {
+            return errno;
         }
     }
-    ::close(file);
-    if (length != content.size()) {
-        return {Status::Unreadable, {}};
+    content.resize(length);
+    return std::nullopt;
+}
+
+} // namespace
+
+Documents::Failure::Failure(Step step, fs::path path, std::string reason)
+    : std::runtime_error(path.string() + ": " + reason), step(step), path(std::move(path)), reason(std::move(reason)) {}
+
+Documents::Turn::Turn(Documents& documents) : documents_(documents) {
+    documents_.beginTurn();
+}
+
+Documents::Turn::~Turn() {
+    documents_.endTurn();
+}
+
+Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
+    : folder_(std::move(folder)), patience_(patience) {}
+
+Documents::~Documents() {
+    if (lockedFolder_ >= 0) {
+        ::close(lockedFolder_);
     }
-    return {Status::Read, std::move(content)};
+}
+
+void Documents::beginTurn() {
+    if (turns_ > 0) {
+        ++turns_;
+        return;
+    }
+    makeFolder(folder_);
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        throw failureOf(Step::Writing, folder_, errno);
+    }
+    // Whoever holds the gate is next. A process that has just had its turn queues at the gate behind those that were
+    // already waiting, rather than take the folder again before any of them wakes. The gate keeps the order and
+    // nothing else: should it be lost, or something else be at its name, turns are still had one at a time.
+    const int gate =
+        ::open((folder_ / TURN_GATE).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    const auto patienceLeft = [&] {
+        return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    int error = gate >= 0 ? lockExclusively(gate, patience_) : 0;
+    if (error != EWOULDBLOCK) {
+        error = lockExclusively(folder, patienceLeft());
+    }
+    if (gate >= 0) {
+        ::close(gate);
+    }
+    if (error == ENOLCK || error == EOPNOTSUPP) {
+        // A network home, say. Taking turns is then up to the player.
+        ::close(folder);
+    } else if (error != 0) {
+        ::close(folder);
+        throw error == EWOULDBLOCK
+            ? Failure(Step::Writing, folder_, "held by another program for longer than " + patienceText(patience_))
+            : failureOf(Step::Writing, folder_, error);
+    } else {
+        lockedFolder_ = folder;
+    }
+    turns_ = 1;
+    sweepTemporaryFiles();
+}
+
+void Documents::endTurn() {
+    if (--turns_ == 0 && lockedFolder_ >= 0) {
+        // Closing the folder lets the lock go.
+        ::close(lockedFolder_);
+        lockedFolder_ = -1;
+    }
+}
+
+void Documents::sweepTemporaryFiles() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastSweep_ && now - *lastSweep_ < TIME_BETWEEN_SWEEPS) {
+        return;
+    }
+    lastSweep_ = now;
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - LONGEST_WRITE;
+    for (fs::directory_iterator entry{folder_, error}, end; !error && entry != end; entry.increment(error)) {
+        if (isTemporaryName(entry->path().filename().native()) &&
+            entry->symlink_status(error).type() == fs::file_type::regular && entry->last_write_time(error) < oldest &&
+            !error) {
+            fs::remove(entry->path(), error);
+        }
+        error.clear();
+    }
+}
+
+Documents::File Documents::read(const std::string& name) const {
+    const fs::path path = folder_ / name;
+    // Whatever is there, nothing waits on it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ENOENT) {
+            return {Status::Missing, {}};
+        }
+        // A socket, or a device that is not there.
+        if (errno == ENXIO || errno == ENODEV) {
+            return {Status::NotAFile, {}};
+        }
+        throw failureOf(Step::Reading, path, errno);
+    }
+    struct stat facts {};
+    std::optional<int> error;
+    File found{Status::Read, {}};
+    if (::fstat(file, &facts) != 0) {
+        error = errno;
+    } else if (!S_ISREG(facts.st_mode)) {
+        found.status = Status::NotAFile;
+    } else if (static_cast<std::uintmax_t>(facts.st_size) > LARGEST_FILE) {
+        found.status = Status::TooLarge;
+    } else {
+        found.content.resize(static_cast<std::size_t>(facts.st_size));
+        error = readAll(file, found.content);
+    }
+    ::close(file);
+    if (error) {
+        throw failureOf(Step::Reading, path, *error);
+    }
+    return found;
 }
 
 bool Documents::has(const std::string& name) const {
@@ -147,48 +255,21 @@ std::optional<fs::file_time_type> Documents::modificationTime(const std::string&
     return error ? std::nullopt : std::optional(time);
 }
 
-std::optional<Documents::Failure> Documents::write(const std::string& name, const std::string& content) {
-    return replaceFile(folder_ / name, content);
+void Documents::write(const std::string& name, const std::string& content) {
+    replaceFile(folder_ / name, content);
 }
 
-std::optional<Documents::Failure> Documents::rename(const std::string& name, const std::string& newName) {
+void Documents::rename(const std::string& name, const std::string& newName) {
     std::error_code error;
     fs::rename(folder_ / name, folder_ / newName, error);
-    return error ? std::optional(Failure{folder_ / newName, error.message()}) : std::nullopt;
+    if (error) {
+        throw Failure(Step::Writing, folder_ / newName, error.message());
+    }
 }
 
 void Documents::remove(const std::string& name) {
     std::error_code error;
     fs::remove(folder_ / name, error);
-}
-
-std::optional<Documents::Lock> Documents::lock(const std::string& name, std::chrono::milliseconds patience,
-                                               Failure& failure) {
-    if (auto folderFailure = makeFolder(folder_)) {
-        failure = std::move(*folderFailure);
-        return std::nullopt;
-    }
-    const fs::path path = folder_ / (name + ".lock");
-    const int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (handle < 0) {
-        failure = failureOf(path, errno);
-        return std::nullopt;
-    }
-    Lock lock{handle};
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            failure = failureOf(path, errno);
-            return std::nullopt;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience).count();
-            failure = {path, "held by another program for longer than " + std::to_string(seconds) + " s"};
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(LOCK_RETRY_INTERVAL);
-    }
-    return lock;
 }
 
 } // namespace kelbrin

@@ -3,52 +3,64 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace kelbrin {
 
 // The application's documents folder. Files are read and written whole, and a write either happens entirely or not at
-// all: whenever the process dies or the disk fills, the old or the new file is there. Other processes may use the same
-// folder; a lock lets them take turns.
+// all: whenever the process dies or the disk fills, the old or the new file is there. Other processes may share the
+// folder. They take turns by a lock on the folder itself, which nothing that is put in the folder can damage.
 class Documents {
 public:
-    // Larger files count as unreadable, unless a reader says otherwise.
-    static constexpr std::size_t MAXIMUM_FILE_SIZE = 32 << 20;
+    // Larger files are not read.
+    static constexpr std::size_t LARGEST_FILE = 64 << 20;
+    // Far longer than another process takes for its turn, which is a few milliseconds. One that keeps the folder
+    // longer has stopped.
+    static constexpr std::chrono::milliseconds PATIENCE{5000};
 
-    enum class Status { Read, Missing, Unreadable };
+    enum class Status { Read, Missing, NotAFile, TooLarge };
 
     struct File {
         Status status;
         std::string content;
     };
 
-    // Held by one owner at a time, across processes, from its making to its end.
-    class Lock {
+    // Which file an operation failed on, and the system's reason. Every failing operation throws one.
+    class Failure : public std::runtime_error {
     public:
-        Lock(Lock&& other) noexcept;
-        Lock& operator=(Lock&& other) noexcept;
-        ~Lock();
+        // Whether what was there could not even be read.
+        enum class Step { Reading, Writing };
 
-    private:
-        friend class Documents;
-        explicit Lock(int handle) : handle_(handle) {}
+        Failure(Step step, std::filesystem::path path, std::string reason);
 
-        int handle_;
-    };
-
-    // Which file an operation failed on, and the system's reason.
-    struct Failure {
+        Step step;
         std::filesystem::path path;
         std::string reason;
-
-        std::string text() const { return path.string() + ": " + reason; }
     };
 
-    explicit Documents(std::filesystem::path folder);
+    // Other processes wait while one lives. The turns of one Documents nest, and the folder is made if it is missing.
+    class Turn {
+    public:
+        explicit Turn(Documents& documents);
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn();
+
+    private:
+        Documents& documents_;
+    };
+
+    // Nothing is touched before the first use. A turn waits at most `patience` for another process.
+    explicit Documents(std::filesystem::path folder, std::chrono::milliseconds patience = PATIENCE);
+    Documents(const Documents&) = delete;
+    Documents& operator=(const Documents&) = delete;
+    ~Documents();
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    File read(const std::string& name, std::size_t maximumSize = MAXIMUM_FILE_SIZE) const;
+    // A special file, or one that is too large, is not opened for long. Throws if what is there cannot be read.
+    File read(const std::string& name) const;
     // Whether anything at all, a folder say, is there under the name.
     bool has(const std::string& name) const;
     // When what is there under the name was last changed, if it is something that a file can be renamed over.
@@ -56,17 +68,24 @@ public:
 
     // Goes through a temporary file of its own, so that writers never meet, and nothing found in the folder can block
     // it or lead it elsewhere.
-    [[nodiscard]] std::optional<Failure> write(const std::string& name, const std::string& content);
+    void write(const std::string& name, const std::string& content);
     // Replaces whatever file may be under the new name.
-    [[nodiscard]] std::optional<Failure> rename(const std::string& name, const std::string& newName);
+    void rename(const std::string& name, const std::string& newName);
+    // Passes over what is not there.
     void remove(const std::string& name);
 
-    // The lock that goes with the name, kept in a file of its own beside it. Waits at most `patience` for another
-    // holder to let it go.
-    std::optional<Lock> lock(const std::string& name, std::chrono::milliseconds patience, Failure& failure);
-
 private:
+    void beginTurn();
+    void endTurn();
+    // What writers that were killed on their way left behind.
+    void sweepTemporaryFiles();
+
     std::filesystem::path folder_;
+    std::chrono::milliseconds patience_;
+    int turns_ = 0;
+    // The folder, open while a turn lasts; none where the folder's file system has no locks.
+    int lockedFolder_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> lastSweep_;
 };
 
 } // namespace kelbrin

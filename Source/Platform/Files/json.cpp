@@ -30,11 +30,11 @@ bool isNestedTooDeeply(std::string_view text) {
 
 } // namespace
 
-nlohmann::json decodeJson(std::string_view text) {
+nlohmann::json decodeJson(std::string_view text, JsonComments comments) {
     if (isNestedTooDeeply(text)) {
         return nlohmann::json::value_t::discarded;
     }
-    return nlohmann::json::parse(text, nullptr, false);
+    return nlohmann::json::parse(text, nullptr, false, comments == JsonComments::Skipped);
 }
 
 std::string encodeJson(const nlohmann::json& value) {

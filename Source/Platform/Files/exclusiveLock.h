@@ -1,0 +1,16 @@
+// Waiting for a lock that other processes share, in their order rather than by chance.
+#pragma once
+
+#include <chrono>
+
+namespace kelbrin {
+
+// Locks what `handle` is open on, waiting at most `patience` for another holder to let it go. Gives 0, or the system's
+// error: EWOULDBLOCK once the patience has run out, ENOLCK or EOPNOTSUPP where the file system keeps no locks. After
+// EWOULDBLOCK, close `handle`: the wait may yet end in the lock, which the closing lets go.
+//
+// A waiter is let in the moment the holder lets go. One that kept asking would only get in if it asked in a gap between
+// two of the holder's turns, and could wait for ever behind a busy holder.
+int lockExclusively(int handle, std::chrono::milliseconds patience);
+
+} // namespace kelbrin
