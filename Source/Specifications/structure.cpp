@@ -111,9 +111,9 @@ bool hasEnabledStage(const ModeRecord& mode) {
 
 } // namespace
 
-Structure parseStructure(std::string_view json) {
+Structure parseStructure(const Json& json) {
     try {
-        Structure structure{readNamedList(Json::parse(json), "modes", readMode)};
+        Structure structure{readNamedList(json, "modes", readMode)};
         require(std::ranges::any_of(structure.modes, hasEnabledStage), "no stage is enabled");
         return structure;
     } catch (const std::exception& error) {

@@ -4,12 +4,20 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 namespace kelbrin::vorthane {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Json = nlohmann::json;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr char DAMAGED[] = "The file Assets/Game/structure.json is damaged: ";
 
 Json stage(const std::string& name, const Json& enabled = true) {
     const Json slot = {{"tiledLuaFilePathAndFileName", "Assets.TiledFormations.map"}};
@@ -59,8 +67,7 @@ TEST(GameStructure, TheNextStageSkipsDisabledOnesAndOnlyTheCyclicSearchLeavesThe
         structureOf({named("A", "levels",
                            {named("1", "stages", {stage("off", false), stage("a"), stage("one", 1), stage("b")}),
                             named("2", "stages", {stage("absent", nullptr), stage("c"), stage("text", "true")})}),
-                     named("B", "levels", {named("1", "stages", {stage("d")})})})
-            .dump()));
+                     named("B", "levels", {named("1", "stages", {stage("d")})})})));
 
     const struct {
         StageKey from;
@@ -99,8 +106,32 @@ TEST(GameStructure, AnUnplayableStructureIsRefusedWithTheReason) {
         {{with("/starScoreCutOffPercentages", "high")}, "structure.json: M: L: S: "},
     };
     for (const auto& [stages, reason] : cases) {
-        const std::string json = structureOf({named("M", "levels", {named("L", "stages", stages)})}).dump();
+        const Json json = structureOf({named("M", "levels", {named("L", "stages", stages)})});
         EXPECT_THAT([&] { parseStructure(json); }, ThrowsMessage<FatalError>(HasSubstr(reason)));
+    }
+}
+
+TEST(GameStructure, AStructureThatIsNoJsonOrNestsFarDeeperThanAnyRealOneIsRefusedBeforeItIsBuilt) {
+    const fs::path built = VORTHANE_BUILD_DIR;
+    const TemporaryFolder home;
+    for (const char* file : {"Assets/Fonts/Vorthane-Regular.ttf", "Assets/Game/deployment.json"}) {
+        fs::create_directories((home.path() / file).parent_path());
+        fs::copy_file(built / file, home.path() / file);
+    }
+    std::ifstream real{built / STRUCTURE_FILE};
+    const std::string whole(std::istreambuf_iterator<char>(real), std::istreambuf_iterator<char>{});
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::pair<std::string, const char*> cases[] = {
+        {whole.substr(0, whole.size() / 2), "it is not valid JSON"},
+        {nested(65), "it nests deeper than 64 levels"},
+        // A decoder spends some 150 MB on this before anything can look at the first level.
+        {nested(2'000'000), "it nests deeper than 64 levels"},
+    };
+    for (const auto& [content, line] : cases) {
+        std::ofstream{home.path() / STRUCTURE_FILE} << content;
+        EXPECT_THAT([&] { TestCore game({.home = home.path()}); },
+                    ThrowsMessage<FatalError>(Eq(DAMAGED + std::string(line) + ".")))
+            << content.size();
     }
 }
 

@@ -213,6 +213,9 @@ class WindowTest(unittest.TestCase):
         def rush_the_first_stage(structure):
             structure["modes"][0]["levels"][0]["stages"][0]["tiledFormationDetails"][6]["millisecondsPerTiledRow"] = 1e-300
 
+        def nest(path, depth):
+            path.write_text("[" * depth + "]" * depth)
+
         def lengthen(stars):
             stars["height"] = 32000
             stars["layers"][0]["data"] = [1] * 7 * 32000
@@ -242,6 +245,8 @@ class WindowTest(unittest.TestCase):
              lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
             ("starsBShort cannot be played. It holds 224000 cells", {},
              lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
+            ("structure.json is damaged: it nests deeper than 64 levels.", {},
+             lambda home: nest(home / "Assets/Game/structure.json", 2_000_000)),
             ("structure.json is damaged: it holds 5000000 bytes", {},
              lambda home: (home / "Assets/Game/structure.json").write_text("{}".ljust(5_000_000))),
             ("title.mp3 is damaged: its sample rate of 2000000000 Hz", {},
