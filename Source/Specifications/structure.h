@@ -51,8 +51,8 @@ struct Structure {
 
 inline constexpr char STRUCTURE_FILE[] = "Assets/Game/structure.json";
 
-// `json` is what STRUCTURE_FILE holds. Throws FatalError, saying what is wrong, unless it describes a game that can be
-// played.
+// `json` is what STRUCTURE_FILE holds. Unless it describes a game that can be played, throws FatalError with one line
+// that names the entry at fault as a designer would look for it in the file, and what it should hold.
 Structure parseStructure(const nlohmann::json& json);
 
 } // namespace kelbrin::vorthane

@@ -213,6 +213,9 @@ class WindowTest(unittest.TestCase):
         def rush_the_first_stage(structure):
             structure["modes"][0]["levels"][0]["stages"][0]["tiledFormationDetails"][6]["millisecondsPerTiledRow"] = 1e-300
 
+        def unname_a_stage(structure):
+            del structure["modes"][0]["levels"][0]["stages"][2]["name"]
+
         def nest(path, depth):
             path.write_text("[" * depth + "]" * depth)
 
@@ -241,8 +244,10 @@ class WindowTest(unittest.TestCase):
              lambda home: shutil.copy(home / images / "kelbrin@2x.png",
                                       home / images / "Profile3/theFleet_UntitledSheet@2x.png")),
             ("boosterTurbo.json", {}, lambda home: edit(home / sprites / "boosterTurbo.json", quicken_boosters)),
-            ("TRAINING: millisecondsPerTiledRow", {},
-             lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
+            ("structure.json is damaged: the millisecondsPerTiledRow of slot 7 of TRAINING of LEVEL 01 of EASY must be",
+             {}, lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
+            ("structure.json is damaged: stage 3 of LEVEL 01 of EASY has no name.", {},
+             lambda home: edit(home / "Assets/Game/structure.json", unname_a_stage)),
             ("starsBShort cannot be played. It holds 224000 cells", {},
              lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
             ("structure.json is damaged: it nests deeper than 64 levels.", {},
