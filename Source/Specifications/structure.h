@@ -1,10 +1,11 @@
 // The records of Assets/Game/structure.json: modes hold levels, and levels hold stages.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelbrin::vorthane {
@@ -50,7 +51,8 @@ struct Structure {
 
 inline constexpr char STRUCTURE_FILE[] = "Assets/Game/structure.json";
 
-// Throws FatalError, saying what is wrong, unless `json` describes a game that can be played.
-Structure parseStructure(std::string_view json);
+// `json` is what STRUCTURE_FILE holds. Unless it describes a game that can be played, throws FatalError with one line
+// that names the entry at fault as a designer would look for it in the file, and what it should hold.
+Structure parseStructure(const nlohmann::json& json);
 
 } // namespace kelbrin::vorthane

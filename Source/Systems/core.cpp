@@ -3,12 +3,14 @@
 #include "Systems/globalsSetUp.h"
 #include "Utilities/runningPlatform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kelbrin::vorthane {
 
 Core::Core(Engine& engine, const BuildFlags& flags)
     // clang-format off
     : deployment(parseDeployment(engine.assets.read(DEPLOYMENT_FILE), runsOnAndroid(engine.device))),
-      gameStructure(parseStructure(engine.assets.read(STRUCTURE_FILE))),
+      gameStructure(parseStructure(engine.assets.readJson(STRUCTURE_FILE))),
       gameConstants(engine.display.screen().actualContentHeight),
       logging(engine.console, flags),
       dummyAnalytics(engine.console, flags),

@@ -28,6 +28,14 @@ TEST(Deployment, AComplaintNeverQuotesASetting) {
     }
 }
 
+TEST(Deployment, SettingsNestedFarDeeperThanAnyRealOnesAreRefusedBeforeTheyAreDecoded) {
+    const std::string nested = std::string(2'000'000, '[') + std::string(2'000'000, ']');
+    for (const std::string& json : {nested, R"({"credits": )" + nested + "}"}) {
+        EXPECT_THAT([&] { parseDeployment(json, true); },
+                    ThrowsMessage<FatalError>(Eq("Assets/Game/deployment.json: nested deeper than 64 levels")));
+    }
+}
+
 TEST(Deployment, BothServicesHaveADistinctIdentifierForEveryBoardAndAchievement) {
     TestCore game;
     const Deployment& deployment = game.core.deployment;

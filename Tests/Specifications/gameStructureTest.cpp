@@ -4,12 +4,20 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 namespace kelbrin::vorthane {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Json = nlohmann::json;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr char DAMAGED[] = "The file Assets/Game/structure.json is damaged: ";
 
 Json stage(const std::string& name, const Json& enabled = true) {
     const Json slot = {{"tiledLuaFilePathAndFileName", "Assets.TiledFormations.map"}};
@@ -59,8 +67,7 @@ TEST(GameStructure, TheNextStageSkipsDisabledOnesAndOnlyTheCyclicSearchLeavesThe
         structureOf({named("A", "levels",
                            {named("1", "stages", {stage("off", false), stage("a"), stage("one", 1), stage("b")}),
                             named("2", "stages", {stage("absent", nullptr), stage("c"), stage("text", "true")})}),
-                     named("B", "levels", {named("1", "stages", {stage("d")})})})
-            .dump()));
+                     named("B", "levels", {named("1", "stages", {stage("d")})})})));
 
     const struct {
         StageKey from;
@@ -85,22 +92,118 @@ TEST(GameStructure, AnUnplayableStructureIsRefusedWithTheReason) {
         return changed;
     };
     const std::pair<std::vector<Json>, const char*> cases[] = {
-        {{}, "M: L: there are no stages"},
+        {{}, "L of M has no stages"},
         {{stage("S", false)}, "no stage is enabled"},
-        {{stage("S"), stage("S")}, "M: L: S: the name is used twice"},
-        {{with("/tiledFormationDetails/6", nullptr)}, "only the planet slots"},
+        {{stage("S"), stage("S")}, "L of M has two stages named S"},
+        {{with("/tiledFormationDetails/6", nullptr)}, "slot 7 of S of L of M is empty, which only the planet slots"},
         {{with("/tiledFormationDetails/0/tint", "#12345g")}, "hexadecimal"},
-        {{with("/tiledFormationDetails/0/millisecondsPerTiledRow", 0)}, "S: millisecondsPerTiledRow must be from 100"},
+        {{with("/tiledFormationDetails/0/millisecondsPerTiledRow", 0)},
+         "the millisecondsPerTiledRow of slot 1 of S of L of M must be a number from 100 to 60000"},
         {{with("/tiledFormationDetails/6/millisecondsPerTiledRow", 1e-300)}, "millisecondsPerTiledRow"},
         {{with("/tiledFormationDetails/3/millisecondsPerTiledRow", 1e300)}, "millisecondsPerTiledRow"},
         {{with("/trackPathAndFileNames", Json::array())}, "one to three"},
-        {{with("/starScoreCutOffPercentages/0", 0.9)}, "must ascend"},
-        {{with("/starScoreCutOffPercentages/2", 1e300)}, "shares from 0 to 1"},
-        {{with("/starScoreCutOffPercentages", "high")}, "structure.json: M: L: S: "},
+        {{with("/starScoreCutOffPercentages/0", 0.9)}, "in ascending order"},
+        {{with("/starScoreCutOffPercentages/2", 1e300)}, "fractions from 0 to 1"},
+        {{with("/starScoreCutOffPercentages", "high")},
+         "structure.json is damaged: the starScoreCutOffPercentages of S "},
     };
     for (const auto& [stages, reason] : cases) {
-        const std::string json = structureOf({named("M", "levels", {named("L", "stages", stages)})}).dump();
+        const Json json = structureOf({named("M", "levels", {named("L", "stages", stages)})});
         EXPECT_THAT([&] { parseStructure(json); }, ThrowsMessage<FatalError>(HasSubstr(reason)));
+    }
+}
+
+TEST(GameStructure, ADamagedStructureIsRefusedInOneLineThatSaysWhereAndWhatIsExpected) {
+    TestCore game;
+    const Json structure = game.engine.assets.readJson(STRUCTURE_FILE);
+    const Json NONE;
+    constexpr char CUT_OFFS[] = "the starScoreCutOffPercentages of STAGE 02 of LEVEL 01 of EASY must be a list of "
+                                "three fractions from 0 to 1 in ascending order";
+    // clang-format off
+    const struct {
+        const char* operation;
+        const char* path;
+        Json value;
+        const char* line;
+    } cases[] = {
+        // an edit of the real file: operation, path, value
+        //                   and the line that refuses it
+        {"replace", "", Json::array(),
+                     "the file must hold an object"},
+        {"remove",  "/modes", NONE,
+                     "the file has no modes"},
+        {"replace", "/modes/2/name", "EASY",
+                     "the file has two modes named EASY"},
+        {"replace", "/modes/1/levels", Json::object({{"name", "LEVEL 01"}}),
+                     "the levels of NORMAL must be a list"},
+        {"replace", "/modes/2/levels/1", "LEVEL 02",
+                     "level 2 of EXTREME must be an object"},
+        {"replace", "/modes/1/levels/2/name", 3,
+                     "the name of level 3 of NORMAL must be a text in quotes"},
+        {"remove",  "/modes/0/levels/0/stages/2/name", NONE,
+                     "stage 3 of LEVEL 01 of EASY has no name"},
+        {"replace", "/modes/0/levels/1/name", "LEVEL\n02",
+                     "the name of level 2 of EASY must be a text in quotes, not empty and on one line"},
+        {"replace", "/modes/0/levels/1/stages/4/name", "",
+                     "the name of stage 5 of LEVEL 02 of EASY must be a text in quotes, not empty and on one line"},
+        {"replace", "/modes/0/levels/0/stages/2/starScoreCutOffPercentages", "high",
+                     CUT_OFFS},
+        {"remove",  "/modes/0/levels/0/stages/2/starScoreCutOffPercentages/2", NONE,
+                     CUT_OFFS},
+        {"replace", "/modes/0/levels/0/stages/2/starScoreCutOffPercentages/0", true,
+                     CUT_OFFS},
+        {"remove",  "/modes/2/levels/0/stages/0/trackPathAndFileNames", NONE,
+                     "STAGE 01 of LEVEL 01 of EXTREME has no trackPathAndFileNames"},
+        {"replace", "/modes/2/levels/0/stages/0/trackPathAndFileNames/0", 5,
+                     "the trackPathAndFileNames of STAGE 01 of LEVEL 01 of EXTREME must be a list of one to three file paths"},
+        {"remove",  "/modes/1/levels/1/stages/0/tiledFormationDetails/6", NONE,
+                     "the tiledFormationDetails of STAGE 01 of LEVEL 02 of NORMAL must be a list of seven slots"},
+        {"replace", "/modes/1/levels/1/stages/0/tiledFormationDetails/6", Json::array({1}),
+                     "slot 7 of STAGE 01 of LEVEL 02 of NORMAL must be an object"},
+        {"replace", "/modes/1/levels/1/stages/0/tiledFormationDetails/4", "planets",
+                     "slot 5 of STAGE 01 of LEVEL 02 of NORMAL must be an object or null"},
+        {"remove",  "/modes/1/levels/1/stages/0/tiledFormationDetails/6/tiledLuaFilePathAndFileName", NONE,
+                     "slot 7 of STAGE 01 of LEVEL 02 of NORMAL has no tiledLuaFilePathAndFileName"},
+        {"replace", "/modes/1/levels/1/stages/0/tiledFormationDetails/0/millisecondsPerTiledRow", "fast",
+                     "the millisecondsPerTiledRow of slot 1 of STAGE 01 of LEVEL 02 of NORMAL must be a number from 100 to 60000"},
+        {"replace", "/modes/1/levels/1/stages/0/tiledFormationDetails/1/tint", 3,
+                     "the tint of slot 2 of STAGE 01 of LEVEL 02 of NORMAL must be six hexadecimal digits, as in \"#0F0032\""},
+        {"replace", "/modes/1/levels/1/stages/5/tiledFormationDetails/6/nonAutoProgressBar", "yes",
+                     "the nonAutoProgressBar of slot 7 of BOSS of LEVEL 02 of NORMAL must be true or false"},
+    };
+    // clang-format on
+    for (const auto& [operation, path, value, line] : cases) {
+        Json edit = {{"op", operation}, {"path", path}};
+        if (!value.is_null()) {
+            edit["value"] = value;
+        }
+        const Json damaged = structure.patch(Json::array({edit}));
+        EXPECT_THAT([&] { parseStructure(damaged); }, ThrowsMessage<FatalError>(Eq(DAMAGED + std::string(line) + ".")))
+            << operation << " " << path;
+    }
+}
+
+TEST(GameStructure, AStructureThatIsNoJsonOrNestsFarDeeperThanAnyRealOneIsRefusedBeforeItIsBuilt) {
+    const fs::path built = VORTHANE_BUILD_DIR;
+    const TemporaryFolder home;
+    for (const char* file : {"Assets/Fonts/Vorthane-Regular.ttf", "Assets/Game/deployment.json"}) {
+        fs::create_directories((home.path() / file).parent_path());
+        fs::copy_file(built / file, home.path() / file);
+    }
+    std::ifstream real{built / STRUCTURE_FILE};
+    const std::string whole(std::istreambuf_iterator<char>(real), std::istreambuf_iterator<char>{});
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::pair<std::string, const char*> cases[] = {
+        {whole.substr(0, whole.size() / 2), "it is not valid JSON"},
+        {nested(65), "it nests deeper than 64 levels"},
+        // A decoder spends some 150 MB on this before anything can look at the first level.
+        {nested(2'000'000), "it nests deeper than 64 levels"},
+    };
+    for (const auto& [content, line] : cases) {
+        std::ofstream{home.path() / STRUCTURE_FILE} << content;
+        EXPECT_THAT([&] { TestCore game({.home = home.path()}); },
+                    ThrowsMessage<FatalError>(Eq(DAMAGED + std::string(line) + ".")))
+            << content.size();
     }
 }
 

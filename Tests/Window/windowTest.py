@@ -213,6 +213,12 @@ class WindowTest(unittest.TestCase):
         def rush_the_first_stage(structure):
             structure["modes"][0]["levels"][0]["stages"][0]["tiledFormationDetails"][6]["millisecondsPerTiledRow"] = 1e-300
 
+        def unname_a_stage(structure):
+            del structure["modes"][0]["levels"][0]["stages"][2]["name"]
+
+        def nest(path, depth):
+            path.write_text("[" * depth + "]" * depth)
+
         def lengthen(stars):
             stars["height"] = 32000
             stars["layers"][0]["data"] = [1] * 7 * 32000
@@ -238,10 +244,16 @@ class WindowTest(unittest.TestCase):
              lambda home: shutil.copy(home / images / "kelbrin@2x.png",
                                       home / images / "Profile3/theFleet_UntitledSheet@2x.png")),
             ("boosterTurbo.json", {}, lambda home: edit(home / sprites / "boosterTurbo.json", quicken_boosters)),
-            ("TRAINING: millisecondsPerTiledRow", {},
-             lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
+            ("structure.json is damaged: the millisecondsPerTiledRow of slot 7 of TRAINING of LEVEL 01 of EASY must be",
+             {}, lambda home: edit(home / "Assets/Game/structure.json", rush_the_first_stage)),
+            ("structure.json is damaged: stage 3 of LEVEL 01 of EASY has no name.", {},
+             lambda home: edit(home / "Assets/Game/structure.json", unname_a_stage)),
             ("starsBShort cannot be played. It holds 224000 cells", {},
              lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
+            ("structure.json is damaged: it nests deeper than 64 levels.", {},
+             lambda home: nest(home / "Assets/Game/structure.json", 2_000_000)),
+            ("deployment.json: nested deeper than 64 levels", {},
+             lambda home: nest(home / "Assets/Game/deployment.json", 2_000_000)),
             ("structure.json is damaged: it holds 5000000 bytes", {},
              lambda home: (home / "Assets/Game/structure.json").write_text("{}".ljust(5_000_000))),
             ("title.mp3 is damaged: its sample rate of 2000000000 Hz", {},

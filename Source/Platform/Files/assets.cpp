@@ -42,7 +42,12 @@ std::string Assets::read(const std::string& path) const {
 }
 
 nlohmann::json Assets::readJson(const std::string& path) const {
-    nlohmann::json value = decodeJson(read(path));
+    const std::string text = read(path);
+    if (isNestedTooDeeply(text)) {
+        throw FatalError(
+            fmt::format("The file {} is damaged: it nests deeper than {} levels.", path, LARGEST_JSON_DEPTH));
+    }
+    nlohmann::json value = decodeJson(text);
     if (value.is_discarded()) {
         throw FatalError(fmt::format("The file {} is damaged: it is not valid JSON.", path));
     }

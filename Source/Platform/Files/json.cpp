@@ -3,10 +3,6 @@
 #include <nlohmann/json.hpp>
 
 namespace kelbrin {
-namespace {
-
-// Copying and encoding a value recurse once a level, so the depth has to be bounded before anyone holds it.
-constexpr int MAXIMUM_DEPTH = 64;
 
 bool isNestedTooDeeply(std::string_view text) {
     int depth = 0;
@@ -18,7 +14,7 @@ bool isNestedTooDeeply(std::string_view text) {
         } else if (isInString) {
             index += character == '\\';
         } else if (character == '[' || character == '{') {
-            if (++depth > MAXIMUM_DEPTH) {
+            if (++depth > LARGEST_JSON_DEPTH) {
                 return true;
             }
         } else if (character == ']' || character == '}') {
@@ -28,9 +24,8 @@ bool isNestedTooDeeply(std::string_view text) {
     return false;
 }
 
-} // namespace
-
 nlohmann::json decodeJson(std::string_view text, JsonComments comments) {
+    // The depth has to be bounded before anyone holds the value.
     if (isNestedTooDeeply(text)) {
         return nlohmann::json::value_t::discarded;
     }

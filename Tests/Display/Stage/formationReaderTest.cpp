@@ -260,7 +260,7 @@ TEST_F(FormationReader, ReadsTwentyFiveItemsEveryFortyMilliseconds) {
 }
 
 TEST_F(FormationReader, ReadsEveryBackgroundOfEveryStageWithoutComplaint) {
-    const Structure structure = parseStructure(stage.engine.assets.read(STRUCTURE_FILE));
+    const Structure structure = parseStructure(stage.engine.assets.readJson(STRUCTURE_FILE));
     std::set<std::string> paths;
     for (const ModeRecord& mode : structure.modes) {
         for (const LevelRecord& level : mode.levels) {
