@@ -55,8 +55,6 @@ static_assert(isInTheOrderOfKey());
 // Far beyond honest play, and small enough for any sum that the game does with a count.
 constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
-// The game's own file takes a few kilobytes.
-constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 const char* nameOf(Key key) {
     return KEYS[static_cast<std::size_t>(key)].second;
@@ -136,8 +134,8 @@ FatalError fatalErrorOf(const Documents::Failure& failure) {
 
 GeneralDataStore::GeneralDataStore(Documents& documents, Console& console, const GameStructure& gameStructure,
                                    DummyAnalytics& analytics)
-    : file_(documents, console, "general.json", {.largestFile = LARGEST_FILE, .isOwnKey = isOwnKey}),
-      gameStructure_(gameStructure), analytics_(analytics) {}
+    : file_(documents, console, "general.json", {.isOwnKey = isOwnKey}), gameStructure_(gameStructure),
+      analytics_(analytics) {}
 
 void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
     change([&](Json& content) {

@@ -1,9 +1,12 @@
 #include "Persistence/jsonSalvage.h"
 
+#include "Persistence/jsonRepair.h"
 #include "Platform/Files/json.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -25,6 +28,12 @@ public:
         const bool isThere = !atEnd() && next() == character;
         at_ += isThere;
         return isThere;
+    }
+
+    // Some editors begin a file with one.
+    void skipByteOrderMark() {
+        constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+        at_ += text_.substr(at_).starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
     }
 
     // Comments are not JSON, but say nothing about what stands around them.
@@ -120,11 +129,54 @@ private:
     std::optional<std::pair<std::size_t, std::string>> fault_;
 };
 
+// Most keys are plain, and need no decoding: a long file can hold millions.
+std::optional<std::string> keyOf(std::string_view text) {
+    const auto isPlain = [](char character) { return ' ' <= character && character <= '~' && character != '\\'; };
+    if (text.size() >= 2 && text.back() == '"' && std::ranges::all_of(text.substr(1, text.size() - 2), isPlain)) {
+        return std::string(text.substr(1, text.size() - 2));
+    }
+    const nlohmann::json decoded = decodeJson(text);
+    return decoded.is_string() ? std::optional(decoded.get<std::string>()) : std::nullopt;
+}
+
+bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept, int depth) {
+    // The game's own files are three deep.
+    constexpr int DEEPEST_SALVAGE = 16;
+    kept = decodeJson(text, JsonComments::Skipped);
+    if (!kept.is_discarded()) {
+        return true;
+    }
+    kept = decodeJson(withoutUndecodableValues(text), JsonComments::Skipped);
+    if (!kept.is_discarded() || depth >= DEEPEST_SALVAGE) {
+        return false;
+    }
+    const auto keep = [&](std::string_view part, auto&& store) {
+        nlohmann::json value;
+        decodeWhatCanBeRead(part, value, depth + 1);
+        if (!value.is_discarded()) {
+            store(std::move(value));
+        }
+    };
+    if (text.starts_with('{')) {
+        kept = nlohmann::json::object();
+        for (const ObjectScan::Member& member : scanObject(text).members) {
+            keep(member.value, [&](nlohmann::json value) { kept[member.key] = std::move(value); });
+        }
+    } else if (text.starts_with('[')) {
+        kept = nlohmann::json::array();
+        forEachElement(text, [&](std::string_view element) {
+            keep(element, [&](nlohmann::json value) { kept.push_back(std::move(value)); });
+        });
+    }
+    return false;
+}
+
 } // namespace
 
-ObjectScan scanObject(std::string_view text) {
+ObjectScan scanObject(std::string_view text, const std::function<bool(std::string_view key)>& isWanted) {
     ObjectScan scan;
     Scanner scanner{text};
+    scanner.skipByteOrderMark();
     scanner.skipSpace();
     if (!scanner.take('{')) {
         scan.fault = "it holds no JSON object";
@@ -161,18 +213,18 @@ ObjectScan scanObject(std::string_view text) {
         scanner.skipSpace();
         const std::size_t valueStart = scanner.at();
         const auto value = scanner.atEnd() ? std::nullopt : scanner.value();
-        if (!value) {
-            scanner.noteCut();
-            break;
-        }
-        if (value->empty()) {
+        if (value && value->empty()) {
             scanner.noteNotJson(valueStart);
             break;
         }
-        if (const nlohmann::json decodedKey = decodeJson(*key); decodedKey.is_string()) {
-            scan.members.push_back({decodedKey.get<std::string>(), *value, valueStart});
-        } else {
+        if (const auto decodedKey = keyOf(*key); !decodedKey) {
             scanner.noteNotJson(keyStart);
+        } else if (!isWanted || isWanted(*decodedKey)) {
+            scan.members.push_back({*decodedKey, value.value_or(text.substr(valueStart)), valueStart});
+        }
+        if (!value) {
+            scanner.noteCut();
+            break;
         }
         scanner.skipSpace();
         lastComma = scanner.atEnd() || scanner.next() != ',' ? std::nullopt : std::optional(scanner.at());
@@ -201,6 +253,10 @@ void forEachElement(std::string_view list, const std::function<void(std::string_
         use(*element);
         scanner.skipSpace();
     } while (scanner.take(','));
+}
+
+bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept) {
+    return decodeWhatCanBeRead(text, kept, 0);
 }
 
 std::string faultInValueOf(const ObjectScan::Member& member) {

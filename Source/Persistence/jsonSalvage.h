@@ -2,6 +2,8 @@
 // comma; this finds the values that stand whole around the damage, as texts to be decoded one by one.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@ namespace kelbrin::vorthane {
 struct ObjectScan {
     struct Member {
         std::string key;
+        // Up to the end of the text, if the text ends inside it.
         std::string_view value;
         // Where the value starts in the text.
         std::size_t offset = 0;
@@ -24,14 +27,18 @@ struct ObjectScan {
     std::optional<std::string> fault;
 };
 
-// The members of the object that the text holds. Comments, a comma before the end and text after the object are
-// faults, but lose nothing.
-ObjectScan scanObject(std::string_view text);
+// Of the members of the object that the text holds, those with a key that is wanted. Comments, a comma before the end
+// and text after the object are faults, but lose nothing.
+ObjectScan scanObject(std::string_view text, const std::function<bool(std::string_view key)>& isWanted = nullptr);
 
 // The texts of the elements of the list that the text holds, up to the first that cannot be told apart.
 void forEachElement(std::string_view list, const std::function<void(std::string_view element)>& use);
 
 // For a member whose value could not be decoded.
 std::string faultInValueOf(const ObjectScan::Member& member);
+
+// Decodes what can be read of a value: what cannot is taken out and, of an object or a list that is cut short, what
+// stands whole before the cut is kept. Discarded if nothing can be. Says whether it decoded whole.
+bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept);
 
 } // namespace kelbrin::vorthane

@@ -22,8 +22,6 @@ constexpr double LATEST_TIMESTAMP = 253'402'300'799;
 // The game's own entries take about a hundred bytes. A larger one is not worth the time that it takes to write, and
 // the best ten of every stage fit in the file many times over.
 constexpr std::size_t LARGEST_ENTRY = 1024;
-// A table of the game's own stages takes a few dozen kilobytes.
-constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 // Looked up in place: a long list is ranked with many of these.
 std::optional<double> scoreOf(const Json& entry) {
@@ -83,32 +81,42 @@ bool readValue(std::string_view text, Json& kept, std::size_t maxScores) {
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
     const std::size_t maxScores = options.maxScores;
-    return {.largestFile = LARGEST_FILE,
-            .largestValue = Documents::LARGEST_FILE,
+    return {.largestValue = Documents::LARGEST_FILE,
             .isOwnKey = options.isOwnKey,
             .readValue = [maxScores](std::string_view text, Json& kept) { return readValue(text, kept, maxScores); },
             // However long a list has grown, and whatever it holds, its best entries are kept.
             .tidy =
                 [maxScores](Json& scores) {
+                    bool hasTakenOut = false;
                     for (Json& stored : scores) {
                         if (stored.is_array()) {
-                            stored = bestOf(stored, maxScores);
+                            Json best = bestOf(stored, maxScores);
+                            hasTakenOut = hasTakenOut || best.size() < stored.size();
+                            stored = std::move(best);
                         }
                     }
+                    return hasTakenOut;
                 }};
 }
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
     : options_(std::move(options)), file_(documents, console, options_.filename, keepingOf(options_)), system_(system),
-      console_(console) {
-    setup();
-}
+      console_(console), scores_(std::make_unique<Json>(Json::object())) {}
 
 ScoresFile::~ScoresFile() = default;
 
 void ScoresFile::setup() {
     try {
-        scores_ = std::make_unique<Json>(file_.read());
+        try {
+            // A file grown far too large is read once, and never again.
+            scores_ = std::make_unique<Json>(file_.readAndMend());
+        } catch (const Documents::Failure& failure) {
+            if (failure.step == Documents::Failure::Step::Reading) {
+                throw;
+            }
+            printSaveFailure(failure);
+            scores_ = std::make_unique<Json>(file_.read());
+        }
     } catch (const Documents::Failure& failure) {
         throw FatalError(
             fmt::format("The high scores kept in {} cannot be read: {}", failure.path.string(), failure.reason));
@@ -166,7 +174,7 @@ void ScoresFile::save() {
             return true;
         });
     } catch (const Documents::Failure& failure) {
-        console_.print(fmt::format("The high scores could not be saved to {}.", failure.what()));
+        printSaveFailure(failure);
     }
 }
 
@@ -176,6 +184,10 @@ void ScoresFile::clearAll() {
     } catch (const Documents::Failure& failure) {
         console_.print(fmt::format("The high scores could not be removed from {}.", failure.what()));
     }
+}
+
+void ScoresFile::printSaveFailure(const Documents::Failure& failure) {
+    console_.print(fmt::format("The high scores could not be saved to {}.", failure.what()));
 }
 
 std::string ScoresFile::formatTimestamp(std::int64_t seconds) {

@@ -25,7 +25,8 @@ public:
     ScoresFile(Documents& documents, const System& system, Console& console, Options options);
     ~ScoresFile();
 
-    // Starts afresh from what the file holds. Throws FatalError if it is there but cannot be read.
+    // Starts afresh from what the file holds: until then, from nothing. Throws FatalError if it is there but cannot be
+    // read.
     void setup();
 
     // The usable entries under the record's key, the earlier of two equal scores first. An empty key gives the whole
@@ -50,6 +51,7 @@ public:
 
 private:
     static StoredFile::Keeping keepingOf(const Options& options);
+    void printSaveFailure(const Documents::Failure& failure);
     // Entries of the stored map that the one in memory lacks.
     void takeInWhatOthersAdded(const nlohmann::json& stored);
     std::string keyOf(const nlohmann::json& record) const;

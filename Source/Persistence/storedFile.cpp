@@ -1,6 +1,5 @@
 #include "Persistence/storedFile.h"
 
-#include "Persistence/jsonRepair.h"
 #include "Persistence/jsonSalvage.h"
 #include "Platform/Files/json.h"
 
@@ -16,16 +15,6 @@ namespace {
 // Far more than a player's disk will ever damage. Beyond it, the oldest damage gives way to the newest.
 constexpr int MOST_FILES_PUT_ASIDE = 1000;
 
-// Whether the text decoded whole; what could not be is taken out.
-bool decodeRepaired(std::string_view text, Json& kept) {
-    kept = decodeJson(text, JsonComments::Skipped);
-    if (!kept.is_discarded()) {
-        return true;
-    }
-    kept = decodeJson(withoutUndecodableValues(text), JsonComments::Skipped);
-    return false;
-}
-
 } // namespace
 
 struct StoredFile::Reading {
@@ -38,8 +27,8 @@ struct StoredFile::Reading {
     // Put aside as it is rather than copied, since it could not be read.
     bool isMoved = false;
 
-    void noteLarge(std::size_t size) {
-        trouble = fmt::format("holds {} bytes, far more than the game keeps in it", size);
+    void noteLarge(std::string_view holds, std::size_t size) {
+        trouble = fmt::format("{} {} bytes, far more than the game keeps in it", holds, size);
         kept = "The game's own part of it stays in force";
     }
 };
@@ -50,7 +39,7 @@ StoredFile::StoredFile(Documents& documents, Console& console, std::string name,
         keeping_.isOwnKey = [](std::string_view) { return true; };
     }
     if (!keeping_.readValue) {
-        keeping_.readValue = decodeRepaired;
+        keeping_.readValue = [](std::string_view text, Json& kept) { return decodeWhatCanBeRead(text, kept); };
     }
 }
 
@@ -58,33 +47,45 @@ Json StoredFile::read() const {
     return readWhole().content;
 }
 
-void StoredFile::change(const Change& change) {
-    const Documents::Turn turn{documents_};
+Json StoredFile::readAndMend() {
+    const Documents::Turn turn{documents_, name_};
     Reading reading = readWhole();
-    if (!change(reading.content)) {
-        return;
-    }
-    std::string text = encodeJson(reading.content);
-    if (text.size() > keeping_.largestFile) {
-        keepOwnKeys(reading.content);
-        text = encodeJson(reading.content);
-        if (!reading.trouble && !reading.text.empty()) {
-            reading.noteLarge(reading.text.size());
-        }
-    }
     if (reading.trouble) {
-        putAside(reading);
+        replace(reading);
     }
-    documents_.write(name_, text);
+    return std::move(reading.content);
+}
+
+void StoredFile::change(const Change& change) {
+    const Documents::Turn turn{documents_, name_};
+    Reading reading = readWhole();
+    if (change(reading.content)) {
+        replace(reading);
+    }
 }
 
 void StoredFile::remove() {
-    const Documents::Turn turn{documents_};
+    const Documents::Turn turn{documents_, name_};
     if (const Reading reading = readWhole(); reading.trouble) {
         putAside(reading);
     } else {
         documents_.remove(name_);
     }
+}
+
+void StoredFile::replace(Reading& reading) {
+    std::string text = encodeJson(reading.content);
+    if (text.size() > LARGEST_FILE) {
+        if (!reading.trouble && !reading.text.empty()) {
+            reading.noteLarge("would grow to", text.size());
+        }
+        keepOwnKeys(reading.content);
+        text = encodeJson(reading.content);
+    }
+    if (reading.trouble) {
+        putAside(reading);
+    }
+    documents_.write(name_, text);
 }
 
 StoredFile::Reading StoredFile::readWhole() const {
@@ -105,13 +106,15 @@ StoredFile::Reading StoredFile::readWhole() const {
     case Documents::Status::Read: reading.text = std::move(file.content); break;
     }
 
-    const bool isLarge = reading.text.size() > keeping_.largestFile;
+    const bool isLarge = reading.text.size() > LARGEST_FILE;
     if (!isLarge) {
         Json whole = decodeJson(reading.text);
-        if (whole.is_object()) {
+        // The decoder takes a null byte for the end of the text, but what follows it is part of the file.
+        if (whole.is_object() && reading.text.find('\0') == std::string::npos) {
             reading.content = std::move(whole);
-            if (keeping_.tidy) {
-                keeping_.tidy(reading.content);
+            if (keeping_.tidy && keeping_.tidy(reading.content)) {
+                reading.trouble = "holds more than the game keeps of it";
+                reading.kept = "What the game keeps stays in force";
             }
             return reading;
         }
@@ -125,10 +128,11 @@ StoredFile::Reading StoredFile::readWhole() const {
 }
 
 void StoredFile::readMembers(Reading& reading, bool isLarge) const {
-    const ObjectScan scan = scanObject(reading.text);
+    const auto isKept = [&](std::string_view key) { return !isLarge || keeping_.isOwnKey(key); };
+    const ObjectScan scan = scanObject(reading.text, isKept);
     std::optional<std::string> fault = scan.fault;
     for (const ObjectScan::Member& member : scan.members) {
-        if (isLarge && (!keeping_.isOwnKey(member.key) || member.value.size() > keeping_.largestValue)) {
+        if (isLarge && member.value.size() > keeping_.largestValue) {
             continue;
         }
         Json value;
@@ -140,7 +144,7 @@ void StoredFile::readMembers(Reading& reading, bool isLarge) const {
         }
     }
     if (isLarge) {
-        reading.noteLarge(reading.text.size());
+        reading.noteLarge("holds", reading.text.size());
     } else {
         reading.trouble = "is damaged: " + fault.value_or("it cannot be read as JSON");
         reading.kept = "What could be read of it stays in force";

@@ -18,26 +18,30 @@ namespace kelbrin::vorthane {
 
 class StoredFile {
 public:
+    // The game's own files take a few dozen kilobytes. Of a larger one, only the owner's own keys are read, and the
+    // whole of it is put aside before it is next written.
+    static constexpr std::size_t LARGEST_FILE = 1 << 20;
+
     // What an owner keeps of its file.
     struct Keeping {
-        // Beyond it, only the owner's own keys are read, and the whole file is put aside before it is next written.
-        std::size_t largestFile = 1 << 20;
         // Of a file beyond the largest, a larger value is not read. The owner's own values take far less, and all of
         // them fit in the largest file.
         std::size_t largestValue = 64 << 10;
         std::function<bool(std::string_view key)> isOwnKey;
         // What the owner keeps of a top-level value, given its text, when the file cannot be decoded whole: discarded
-        // to keep nothing. Says whether the text could be read whole. Left empty, the value is decoded with whatever
-        // cannot be read taken out.
+        // to keep nothing. Says whether the text could be read whole. Left empty, what can be read of it is kept.
         std::function<bool(std::string_view text, nlohmann::json& kept)> readValue;
-        // What the owner keeps of a file that decodes whole.
-        std::function<void(nlohmann::json& content)> tidy;
+        // What the owner keeps of a file that decodes whole. Says whether it took anything out, which the file is then
+        // put aside for.
+        std::function<bool(nlohmann::json& content)> tidy;
     };
 
     StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping);
 
     // Throws Documents::Failure if what is there cannot be read at all.
     nlohmann::json read() const;
+    // The same, in a turn that puts aside and replaces a file that should be, as a change would.
+    nlohmann::json readAndMend();
 
     // Changes the content in place, and says whether it changed it.
     using Change = std::function<bool(nlohmann::json& content)>;
@@ -54,6 +58,8 @@ private:
 
     Reading readWhole() const;
     void readMembers(Reading& reading, bool isLarge) const;
+    // Puts the file aside if it should be, and writes what the reading now holds in its place.
+    void replace(Reading& reading);
     // Cuts the content down to what the owner needs of a file that would otherwise grow too large.
     void keepOwnKeys(nlohmann::json& content) const;
     void putAside(const Reading& reading);

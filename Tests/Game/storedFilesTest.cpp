@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <span>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -21,21 +22,24 @@ std::string fileOf(std::initializer_list<const char*> keys, const std::string& v
 }
 
 TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
-    // Some of these are not JSON that can be decoded, which is told once of each file as it is put aside.
+    // Some of these are not JSON that can be decoded, or hold entries that the table has no use for, which is told once
+    // of each file as it is put aside.
+    const std::string damaged[] = {"general.json is damaged: ", "scores.json is damaged: "};
+    const std::string tidied[] = {"scores.json holds more than the game keeps of it. "};
     const struct {
         std::string value;
-        bool isDecodable;
+        std::span<const std::string> troubles;
     } cases[] = {
-        {"99999999", true},
-        {"1e999", false},
-        {R"("~ \\")", true},
-        {"\"\xff\xfe\xfd\"", false},
-        {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", true},
+        {"99999999", {}},
+        {"1e999", damaged},
+        {R"("~ \\")", {}},
+        {"\"\xff\xfe\xfd\"", damaged},
+        {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", {}},
         {R"([7, {}, {"score": "9"}, {"score": 1e300}, {"score": 999999999999, "initials": 4, "timestamp": -1e99}])",
-         true},
-        {std::string(2'000, '[') + std::string(2'000, ']'), false},
+         tidied},
+        {std::string(2'000, '[') + std::string(2'000, ']'), damaged},
     };
-    for (const auto& [value, isDecodable] : cases) {
+    for (const auto& [value, troubles] : cases) {
         SCOPED_TRACE(value.substr(0, 40));
         const TemporaryFolder documents;
         std::ofstream{documents.path() / "general.json"}
@@ -58,15 +62,11 @@ TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
 
         EXPECT_THAT(game.core.highScoreSystem.getHighScores(STAGE_01),
                     testing::Contains(testing::Field(&HighScore::score, 77)));
-        const auto isPutAside = [&](const char* name) {
-            return testing::StartsWith((documents.path() / name).string() + " is damaged: ");
-        };
-        if (isDecodable) {
-            EXPECT_THAT(game.printedLines(), testing::IsEmpty());
-        } else {
-            EXPECT_THAT(game.printedLines(),
-                        testing::ElementsAre(isPutAside("general.json"), isPutAside("scores.json")));
+        std::vector<testing::Matcher<const std::string&>> isEachTrouble;
+        for (const std::string& trouble : troubles) {
+            isEachTrouble.push_back(testing::StartsWith((documents.path() / trouble).string()));
         }
+        EXPECT_THAT(game.printedLines(), testing::ElementsAreArray(isEachTrouble));
     }
 }
 

@@ -177,6 +177,11 @@ TEST_F(GeneralDataStoreTest, ADamagedFileKeepsWhatStandsWholeAndIsPutAsideWithAL
         {seven + R"( "lastInitials": "ZED"})", 7, nullptr, "it is not JSON from byte 24 on"},
         {"{\"lastInitials\": \"\xff\", \"creditsAvailable\": 7}", 7, nullptr,
          "the value of \"lastInitials\" at byte 18 cannot be read"},
+        {"\xEF\xBB\xBF" + seven + R"(, "lastInitials": "ZED",})", 7, "ZED", "it is not JSON from byte 49 on"},
+        {seven + R"(, "lastInitials": "ZED"})" + std::string(1, '\0') + "x", 7, "ZED",
+         "it is not JSON from byte 47 on"},
+        // What stands whole inside a value before the cut.
+        {seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"], "B)", 7, nullptr, "it ends too soon, after byte 70"},
     };
     for (const auto& [text, credits, initials, trouble] : cases) {
         SCOPED_TRACE(text);
@@ -194,6 +199,15 @@ TEST_F(GeneralDataStoreTest, ADamagedFileKeepsWhatStandsWholeAndIsPutAsideWithAL
         EXPECT_EQ(after.getNumberOfCreditsAvailable(), credits);
         EXPECT_EQ(after.getLastEnteredInitials(), initials ? std::optional<std::string>(initials) : std::nullopt);
     }
+}
+
+TEST_F(GeneralDataStoreTest, AValueCutShortKeepsWhatStandsWholeBeforeTheCut) {
+    const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
+    plant(FILE_NAME, R"({"unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true, "EASY-LEVEL 01-STAGE 02": tr)");
+    EXPECT_TRUE(store.isStageUnlocked(stage));
+    EXPECT_FALSE(store.isStageUnlocked(later));
+    store.unlockStage(later);
+    EXPECT_TRUE(nextRun().isStageUnlocked(stage));
 }
 
 TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
@@ -244,9 +258,9 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
         const std::string tail = R"(","unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true}})";
         return head + std::string(fileSize - head.size() - tail.size(), 'A') + tail;
     };
-    const auto grownLine = [&](const std::string& asideName, std::size_t size) {
+    const auto grownLine = [&](const std::string& asideName, const std::string& holds, std::size_t size) {
         return putAsideLine(FILE_NAME, asideName,
-                            "holds " + std::to_string(size) + " bytes, far more than the game keeps in it",
+                            holds + ' ' + std::to_string(size) + " bytes, far more than the game keeps in it",
                             "The game's own part of it stays in force");
     };
     const Json ownPart = Json::parse(R"({"creditsAvailable": 9, "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})");
@@ -261,7 +275,7 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
     EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 10,
                                                  "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})"));
     EXPECT_TRUE(textOf(ASIDE_NAME) == withNineCredits);
-    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, LARGEST_FILE));
+    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, "would grow to", LARGEST_FILE + 1));
 
     for (const std::size_t size : {LARGEST_FILE + 1, std::size_t{8} << 20}) {
         plant(FILE_NAME, filledTo(size));
@@ -270,7 +284,7 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
         EXPECT_EQ(jsonOf(FILE_NAME), ownPart);
         const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE + 1 ? ".1" : ".2");
         EXPECT_EQ(file_size(pathOf(asideName)), size);
-        EXPECT_EQ(printedLines().back(), grownLine(asideName, size));
+        EXPECT_EQ(printedLines().back(), grownLine(asideName, "holds", size));
     }
 
     // Beyond what is ever read, the file is put aside unread.
@@ -387,8 +401,8 @@ TEST_F(GeneralDataStoreTest, AnotherCopyThatKeepsTheFolderTooLongEndsTheGameWith
     const AnotherCopysTurn otherCopy{engine.documents.folder()};
     GeneralDataStore impatient{impatientDocuments, engine.console, core.gameStructure, core.dummyAnalytics};
     EXPECT_THAT([&] { impatient.addCredits(); },
-                ThrowsMessage<FatalError>(StrEq("File creation failed. " + engine.documents.folder().string() +
-                                                ": held by another program for longer than 50 ms")));
+                ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, "another program has kept its folder for longer "
+                                                                     "than 50 ms"))));
 }
 
 TEST_F(GeneralDataStoreTest, AChangeReadsTheFileOnceAndAQuestionOnce) {
@@ -455,6 +469,12 @@ TEST_F(GeneralDataStoreTest, NothingFoundInTheFolderCanBlockAWrite) {
     ASSERT_EQ(mkfifo(pathOf(FILE_NAME).c_str(), 0644), 0);
     EXPECT_EQ(store.addCredits(), 1);
     EXPECT_EQ(status(pathOf(ASIDE_NAME)).type(), std::filesystem::file_type::fifo);
+
+    // Links that lead round in a circle.
+    remove(pathOf(FILE_NAME));
+    create_symlink(pathOf(FILE_NAME), pathOf(FILE_NAME));
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_TRUE(is_symlink(pathOf(ASIDE_NAME + std::string(".1"))));
 }
 
 } // namespace

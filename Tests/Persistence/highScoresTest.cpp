@@ -143,8 +143,8 @@ TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCoul
     EXPECT_THAT(
         printedLines(),
         ElementsAre(StrEq("The high scores could not be saved to " + pathOf(FILE_NAME).string() + ": File too large."),
-                    StrEq("The high scores could not be saved to " + engine.documents.folder().string() +
-                          ": held by another program for longer than 50 ms.")));
+                    StrEq("The high scores could not be saved to " + pathOf(FILE_NAME).string() +
+                          ": another program has kept its folder for longer than 50 ms.")));
     EXPECT_EQ(initialsInOrder(), "NEW AAA ");
     EXPECT_EQ(textOf(FILE_NAME), before);
 

@@ -19,7 +19,7 @@ struct StoredFileFixture : testing::Test, TestCore {
         explicit AnotherCopysTurn(const std::filesystem::path& folder) : documents(folder) {}
 
         Documents documents;
-        const Documents::Turn turn{documents};
+        const Documents::Turn turn{documents, "general.json"};
     };
 
     const StageKey stage{"EASY", "LEVEL 01", "STAGE 01"};

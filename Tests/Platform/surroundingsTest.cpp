@@ -62,19 +62,19 @@ TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {
     Documents first{folder.path()};
     Documents second{folder.path(), 50ms};
     const auto isRefused = testing::ThrowsMessage<Documents::Failure>(
-        testing::StrEq(folder.path().string() + ": held by another program for longer than 50 ms"));
+        testing::StrEq((folder.path() / "a").string() + ": another program has kept its folder for longer than 50 ms"));
     {
-        const Documents::Turn turn{first};
-        const Documents::Turn nested{first};
-        EXPECT_THAT([&] { const Documents::Turn refused{second}; }, isRefused);
+        const Documents::Turn turn{first, "a"};
+        const Documents::Turn nested{first, "b"};
+        EXPECT_THAT([&] { const Documents::Turn refused(second, "a"); }, isRefused);
         // Nothing in the folder is needed to keep the turn.
         for (const auto& entry : fs::directory_iterator{folder.path()}) {
             fs::remove_all(entry.path());
         }
         fs::create_directory(folder.path() / "turn.lock");
-        EXPECT_THAT([&] { const Documents::Turn refused{second}; }, isRefused);
+        EXPECT_THAT([&] { const Documents::Turn refused(second, "a"); }, isRefused);
     }
-    const Documents::Turn turn{second};
+    const Documents::Turn turn{second, "a"};
 }
 
 TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
@@ -82,15 +82,16 @@ TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
     std::atomic<bool> hasHadItsTurn = false;
     std::thread busyCopy([&] {
         Documents documents{folder.path()};
-        // Turns back to back, as fast as they come, until the other has had one.
-        for (int turn = 0; turn < 2000 && !hasHadItsTurn; ++turn) {
-            const Documents::Turn busy{documents};
-            std::this_thread::sleep_for(1ms);
+        // Long turns, each taken again the moment it ends, until the other has had one. One that asked now and then
+        // would seldom come in the moment between two of them.
+        for (int turn = 0; turn < 100 && !hasHadItsTurn; ++turn) {
+            const Documents::Turn busy{documents, "a"};
+            std::this_thread::sleep_for(20ms);
         }
     });
-    std::this_thread::sleep_for(20ms);
-    Documents waiting{folder.path(), 1000ms};
-    EXPECT_NO_THROW(const Documents::Turn turn{waiting});
+    std::this_thread::sleep_for(10ms);
+    Documents waiting{folder.path(), 500ms};
+    EXPECT_NO_THROW(const Documents::Turn turn(waiting, "a"));
     hasHadItsTurn = true;
     busyCopy.join();
 }
@@ -110,7 +111,7 @@ TEST(Documents, WhatKilledWritersLeftIsSweptOnceNoWriteCouldStillBeUnderWay) {
     fs::last_write_time(folder.path() / "folder.tmp.abcdef", now - 11min);
 
     Documents documents{folder.path()};
-    const Documents::Turn turn{documents};
+    const Documents::Turn turn{documents, "a"};
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator{folder.path()}) {
         left.insert(entry.path().filename());
@@ -139,8 +140,20 @@ TEST(PreferenceFolder, WithoutAWholePathToAHomeThereIsNoFolderRatherThanOneWhere
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const bool isUnlisted = !::getpwuid(UNLISTED_USER) && ::setuid(UNLISTED_USER) == 0;
-        _exit(!isUnlisted ? 2 : dataFolder(nullptr, "") || dataFolder("", "home") ? 1 : 0);
+        if (::getpwuid(UNLISTED_USER) || ::setuid(UNLISTED_USER) != 0) {
+            _exit(2);
+        }
+        ::unsetenv("XDG_DATA_HOME");
+        ::setenv("HOME", "", 1);
+        try {
+            preferenceFolder({.organisation = "Kelbrin", .title = "Vorthane"});
+        } catch (const FatalError& error) {
+            const bool isTheLine = error.what() == std::string("File creation failed. There is no folder to keep "
+                                                               "progress in: neither XDG_DATA_HOME nor HOME names a "
+                                                               "folder, and the user has none");
+            _exit(isTheLine && !dataFolder(nullptr, "") && !dataFolder("", "home") ? 0 : 1);
+        }
+        _exit(1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace kelbrin {
 namespace {
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 using Step = Documents::Failure::Step;
 
 // Where those that wait for a turn queue.
-constexpr char TURN_GATE[] = "turn.lock";
+constexpr char TURN_QUEUE[] = "turn.lock";
 // How a temporary file's name ends: ".tmp." and what makes it new.
 constexpr std::string_view TEMPORARY_MARK = ".tmp.";
 constexpr std::string_view TEMPORARY_UNIQUE_PART = "XXXXXX";
@@ -34,6 +35,11 @@ std::string reasonOf(int error) {
 
 Documents::Failure failureOf(Step step, fs::path path, int error) {
     return {step, std::move(path), reasonOf(error)};
+}
+
+// The errors of a file system that keeps no locks, or none on a folder, which it cannot open for writing.
+bool isWithoutLocks(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EBADF;
 }
 
 std::string patienceText(std::chrono::milliseconds patience) {
@@ -121,8 +127,8 @@ std::optional<int> readAll(int file, std::string& content) {
 Documents::Failure::Failure(Step step, fs::path path, std::string reason)
     : std::runtime_error(path.string() + ": " + reason), step(step), path(std::move(path)), reason(std::move(reason)) {}
 
-Documents::Turn::Turn(Documents& documents) : documents_(documents) {
-    documents_.beginTurn();
+Documents::Turn::Turn(Documents& documents, const std::string& forName) : documents_(documents) {
+    documents_.beginTurn(forName);
 }
 
 Documents::Turn::~Turn() {
@@ -133,12 +139,12 @@ Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
     : folder_(std::move(folder)), patience_(patience) {}
 
 Documents::~Documents() {
-    if (lockedFolder_ >= 0) {
-        ::close(lockedFolder_);
+    if (held_ >= 0) {
+        ::close(held_);
     }
 }
 
-void Documents::beginTurn() {
+void Documents::beginTurn(const std::string& forName) {
     if (turns_ > 0) {
         ++turns_;
         return;
@@ -148,42 +154,46 @@ void Documents::beginTurn() {
     if (folder < 0) {
         throw failureOf(Step::Writing, folder_, errno);
     }
-    // Whoever holds the gate is next. A process that has just had its turn queues at the gate behind those that were
-    // already waiting, rather than take the folder again before any of them wakes. The gate keeps the order and
-    // nothing else: should it be lost, or something else be at its name, turns are still had one at a time.
-    const int gate =
-        ::open((folder_ / TURN_GATE).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Whoever holds the queue is next. A process that has just had its turn queues behind those that were already
+    // waiting, rather than take the folder again before any of them wakes. The queue keeps the order and nothing else:
+    // should it be lost, or something else be at its name, turns are still had one at a time.
+    const int queue =
+        ::open((folder_ / TURN_QUEUE).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     const auto deadline = std::chrono::steady_clock::now() + patience_;
-    const auto patienceLeft = [&] {
-        return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    };
-    int error = gate >= 0 ? lockExclusively(gate, patience_) : 0;
-    if (error != EWOULDBLOCK) {
-        error = lockExclusively(folder, patienceLeft());
+    const int queueError = queue >= 0 ? lockExclusively(queue, patience_) : ENOENT;
+    int error = queueError == EWOULDBLOCK ? queueError
+                                          : lockExclusively(folder, std::chrono::ceil<std::chrono::milliseconds>(
+                                                                        deadline - std::chrono::steady_clock::now()));
+    int held = error == 0 ? folder : -1;
+    // A network home, say, may lock only a file open for writing: then the queue is the lock, if it could be had.
+    if (isWithoutLocks(error) && queueError == 0) {
+        held = queue;
+        error = 0;
+    } else if (isWithoutLocks(error) && (queue < 0 || isWithoutLocks(queueError))) {
+        // Taking turns is then up to the player.
+        error = 0;
     }
-    if (gate >= 0) {
-        ::close(gate);
+    if (held != folder) {
+        ::close(folder);
     }
-    if (error == ENOLCK || error == EOPNOTSUPP) {
-        // A network home, say. Taking turns is then up to the player.
-        ::close(folder);
-    } else if (error != 0) {
-        ::close(folder);
+    if (queue >= 0 && held != queue) {
+        ::close(queue);
+    }
+    if (error != 0) {
         throw error == EWOULDBLOCK
-            ? Failure(Step::Writing, folder_, "held by another program for longer than " + patienceText(patience_))
+            ? Failure(Step::Writing, folder_ / forName,
+                      "another program has kept its folder for longer than " + patienceText(patience_))
             : failureOf(Step::Writing, folder_, error);
-    } else {
-        lockedFolder_ = folder;
     }
+    held_ = held;
     turns_ = 1;
     sweepTemporaryFiles();
 }
 
 void Documents::endTurn() {
-    if (--turns_ == 0 && lockedFolder_ >= 0) {
-        // Closing the folder lets the lock go.
-        ::close(lockedFolder_);
-        lockedFolder_ = -1;
+    if (--turns_ == 0 && held_ >= 0) {
+        // Closing it lets the lock go.
+        ::close(std::exchange(held_, -1));
     }
 }
 
@@ -210,14 +220,17 @@ Documents::File Documents::read(const std::string& name) const {
     // Whatever is there, nothing waits on it.
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        if (error == ENOENT) {
             return {Status::Missing, {}};
         }
-        // A socket, or a device that is not there.
-        if (errno == ENXIO || errno == ENODEV) {
+        // A socket, a device that is not there, links that lead round in a circle, or a folder closed to the user.
+        struct stat facts {};
+        if (error == ENXIO || error == ENODEV || error == ELOOP ||
+            (::lstat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))) {
             return {Status::NotAFile, {}};
         }
-        throw failureOf(Step::Reading, path, errno);
+        throw failureOf(Step::Reading, path, error);
     }
     struct stat facts {};
     std::optional<int> error;
@@ -268,8 +281,9 @@ void Documents::rename(const std::string& name, const std::string& newName) {
 }
 
 void Documents::remove(const std::string& name) {
-    std::error_code error;
-    fs::remove(folder_ / name, error);
+    if (::unlink((folder_ / name).c_str()) != 0 && errno != ENOENT) {
+        throw failureOf(Step::Writing, folder_ / name, errno);
+    }
 }
 
 } // namespace kelbrin

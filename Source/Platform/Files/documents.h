@@ -1,3 +1,4 @@
+// The folder where the application keeps what it remembers, shared with other copies of it.
 #pragma once
 
 #include <chrono>
@@ -8,9 +9,9 @@
 
 namespace kelbrin {
 
-// The application's documents folder. Files are read and written whole, and a write either happens entirely or not at
-// all: whenever the process dies or the disk fills, the old or the new file is there. Other processes may share the
-// folder. They take turns by a lock on the folder itself, which nothing that is put in the folder can damage.
+// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies or the
+// disk fills, the old or the new file is there. Other processes may share the folder. They take turns by a lock on the
+// folder itself, which nothing that is put in the folder can damage, and queue for it in the order they came.
 class Documents {
 public:
     // Larger files are not read.
@@ -40,9 +41,10 @@ public:
     };
 
     // Other processes wait while one lives. The turns of one Documents nest, and the folder is made if it is missing.
+    // One that comes to nothing names the file that it was for.
     class Turn {
     public:
-        explicit Turn(Documents& documents);
+        Turn(Documents& documents, const std::string& forName);
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         ~Turn();
@@ -71,11 +73,11 @@ public:
     void write(const std::string& name, const std::string& content);
     // Replaces whatever file may be under the new name.
     void rename(const std::string& name, const std::string& newName);
-    // Passes over what is not there.
+    // Of a file: what is not there is passed over.
     void remove(const std::string& name);
 
 private:
-    void beginTurn();
+    void beginTurn(const std::string& forName);
     void endTurn();
     // What writers that were killed on their way left behind.
     void sweepTemporaryFiles();
@@ -83,8 +85,9 @@ private:
     std::filesystem::path folder_;
     std::chrono::milliseconds patience_;
     int turns_ = 0;
-    // The folder, open while a turn lasts; none where the folder's file system has no locks.
-    int lockedFolder_ = -1;
+    // What is locked, open while a turn lasts: the folder, or the queue where the folder cannot be locked; none where
+    // the file system keeps no locks.
+    int held_ = -1;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/Files/exclusiveLock.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace kelbrin {
@@ -35,18 +37,24 @@ int lockExclusively(int handle, std::chrono::milliseconds patience) {
     }
     // The system's own wait has no time limit, so it runs on a thread of its own, with a handle of its own that shares
     // the lock with `handle`. Whichever of the two closes last lets go of a lock that came too late.
-    const int waitingHandle = ::dup(handle);
+    // Not handed on to a program that the game starts meanwhile, which would keep the lock for as long as it runs.
+    const int waitingHandle = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
     if (waitingHandle < 0) {
         return errno;
     }
     auto waiting = std::make_shared<Waiting>();
-    std::thread([waiting, waitingHandle] {
-        const int error = lockOrWait(waitingHandle, LOCK_EX);
+    try {
+        std::thread([waiting, waitingHandle] {
+            const int error = lockOrWait(waitingHandle, LOCK_EX);
+            ::close(waitingHandle);
+            const std::scoped_lock lock{waiting->mutex};
+            waiting->error = error;
+            waiting->done.notify_one();
+        }).detach();
+    } catch (const std::system_error& error) {
         ::close(waitingHandle);
-        const std::scoped_lock lock{waiting->mutex};
-        waiting->error = error;
-        waiting->done.notify_one();
-    }).detach();
+        return error.code().value();
+    }
 
     std::unique_lock lock{waiting->mutex};
     const bool isDone = waiting->done.wait_for(lock, patience, [&] { return waiting->error.has_value(); });
