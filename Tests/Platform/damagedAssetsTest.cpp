@@ -133,18 +133,21 @@ TEST_F(DamagedAssets, AnImageOfTheWrongSizeIsRefusedFromItsHeaderWithTheNameOfTh
 }
 
 // The MP3 encoder writes the number of frames into the first one, and the decoder believes it.
-std::string mp3ThatClaims(Millis length) {
+std::string mp3OfFrames(std::uint32_t frames) {
     std::string content = contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3");
     const std::size_t frameCountAt = content.find("Xing") + 8;
-    const auto frames = static_cast<std::uint32_t>(length.count() / 1000 * 44100 / 1152);
     return content.replace(frameCountAt, 4, bigEndian(frames));
+}
+
+std::string mp3ThatClaims(Millis length) {
+    return mp3OfFrames(static_cast<std::uint32_t>(length.count() / 1000 * 44100 / 1152));
 }
 
 TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameAndTheFigure) {
     constexpr std::uint32_t SECOND = 44100;
     constexpr char SOUND[] = "Assets/Audio/sound.mp3";
     // clang-format off
-    const std::array<std::tuple<std::string, bool, const char*>, 10> cases = {{
+    const std::array<std::tuple<std::string, bool, const char*>, 12> cases = {{
         // content                            streamed  complaint
         {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
         {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
@@ -155,6 +158,9 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
         {mp3ThatClaims(1h),                   true,     "claims to last 3600 s"},
         {mp3ThatClaims(11s),                  false,    "claims to last 11 s"},
+        // Fewer samples than the encoder's own delay, which leave no length at all.
+        {mp3OfFrames(1),                      false,    "its header gives it no length."},
+        {mp3OfFrames(1),                      true,     "its header gives it no length."},
         // Within the limits, but it would keep a channel busy long after its sound had ended.
         {mp3ThatClaims(9s),                   false,    "claims to last 8.95 s but holds 0.11 s"},
     }};

@@ -53,6 +53,10 @@ std::string faultIn(const SF_INFO& info, bool isStreamed) {
         return fmt::format("its sample rate of {} Hz is outside {} to {} Hz", info.samplerate,
                            SoundFile::LOWEST_SAMPLE_RATE, SoundFile::HIGHEST_SAMPLE_RATE);
     }
+    // libsndfile's figure for a length that the header does not give, or gives as less than nothing.
+    if (info.frames == SF_COUNT_MAX) {
+        return "its header gives it no length";
+    }
     if (info.frames <= 0) {
         return "it holds no sound";
     }
