@@ -170,6 +170,8 @@ TEST_F(FormationReader, ABossStageWhoseMapHoldsNoBossCannotBePlayed) {
     bossless["layers"][0]["objects"].erase(0);
     json bossOffTheMap = intact;
     bossOffTheMap["layers"][0]["objects"][0].erase("y");
+    json secondBossOffTheMap = intact;
+    secondBossOffTheMap["layers"][0]["objects"].push_back(bossOffTheMap["layers"][0]["objects"][0]);
     const auto read = [this](const json& map, bool isBossStage) {
         TiledLayer main = layer(stage.addMap(map), MAIN_TILED_LAYER_INDEX);
         main.details.nonAutoProgressBar = isBossStage;
@@ -177,12 +179,25 @@ TEST_F(FormationReader, ABossStageWhoseMapHoldsNoBossCannotBePlayed) {
     };
 
     EXPECT_EQ(read(intact, true).objects.size(), 2);
-    for (const json& map : {bossless, bossOffTheMap}) {
-        EXPECT_THAT([&] { read(map, true); },
-                    ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"))));
+    // clang-format off
+    const std::pair<json, const char*> cases[] = {
+        {bossless,      "(\"spboss\", \"tboss\" or \"satboss\")."},
+        // The one line, with the reason why the boss was skipped.
+        {bossOffTheMap, "(\"spboss\", \"tboss\" or \"satboss\"). Object 1 (\"spboss\") is skipped. The y-coordinate"},
+    };
+    // clang-format on
+    for (const auto& [map, end] : cases) {
+        EXPECT_THAT(
+            [&] { read(map, true); },
+            ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"), HasSubstr(end))));
+        EXPECT_THAT(stage.printedLines(), testing::IsEmpty());
         // An ordinary stage ends when its belt has run through the map.
         EXPECT_EQ(read(map, false).objects.size(), 1);
     }
+    // One boss is enough, and the other is only skipped, as a boss is on an ordinary stage.
+    EXPECT_EQ(read(secondBossOffTheMap, true).objects.size(), 2);
+    EXPECT_THAT(stage.printedLines(),
+                ElementsAre(HasSubstr("Object 1 (\"spboss\")"), HasSubstr("Object 3 (\"spboss\")")));
 }
 
 TEST_F(FormationReader, KeepsOneRecordOfAMapHoweverItIsNamed) {

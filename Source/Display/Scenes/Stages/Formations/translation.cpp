@@ -38,6 +38,20 @@ FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
     return FatalError(fmt::format("The map {} cannot be played. {}", modulePath, reason));
 }
 
+FatalError unusableBossStageMap(const std::string& modulePath, const std::vector<Translation::Skipped>& skippedBosses) {
+    std::string reason = "It is played on a boss stage, which only its boss ends, but it holds no boss that can be "
+                         "played (\"spboss\", \"tboss\" or \"satboss\").";
+    if (!skippedBosses.empty()) {
+        reason += fmt::format(" {} is skipped. {}", skippedBosses.front().item, skippedBosses.front().reason);
+    }
+    return unusableMap(modulePath, reason);
+}
+
+std::string nameOfItem(const TiledMap& map, std::size_t index) {
+    return map.kind == LayerKind::Tiles ? fmt::format("Cell {}", index + 1)
+                                        : fmt::format("Object {} (\"{}\")", index + 1, map.objects[index].name);
+}
+
 Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
                          const Logging& logging, const TiledMap& map, TiledLayer layer)
     : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging), map_(map),
@@ -57,11 +71,12 @@ void Translation::translateItem(std::size_t index) {
             hasBoss_ = hasBoss_ || (map_.kind == LayerKind::Enemies && isBossName(map_.objects[index].name));
         }
     } catch (const MapFault& fault) {
-        const std::string item = map_.kind == LayerKind::Tiles
-                                     ? fmt::format("Cell {}", index + 1)
-                                     : fmt::format("Object {} (\"{}\")", index + 1, map_.objects[index].name);
-        engine_.console.print(fmt::format("{} of the map {} is skipped. {}", item,
-                                          layer_.details.tiledLuaFilePathAndFileName, fault.what()));
+        Skipped skipped{nameOfItem(map_, index), fault.what()};
+        if (isBossStage() && isBossName(map_.objects[index].name)) {
+            skippedBosses_.push_back(std::move(skipped));
+        } else {
+            printSkipped(skipped);
+        }
     }
 }
 
@@ -69,11 +84,11 @@ TiledFormation Translation::finish() {
     if (formation_.objects.empty()) {
         throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
     }
-    if (layer_.stage && layer_.details.nonAutoProgressBar && !hasBoss_) {
-        throw unusableMap(
-            layer_.details.tiledLuaFilePathAndFileName,
-            "It is played on a boss stage, which only its boss ends, but it holds no boss that can be played "
-            "(\"spboss\", \"tboss\" or \"satboss\").");
+    if (isBossStage() && !hasBoss_) {
+        throw unusableBossStageMap(layer_.details.tiledLuaFilePathAndFileName, skippedBosses_);
+    }
+    for (const Skipped& skipped : skippedBosses_) {
+        printSkipped(skipped);
     }
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {
@@ -144,6 +159,11 @@ ParallaxPlacement Translation::placementOf(const TiledObject& object, double nat
             .scale = object.number("scale").value_or(naturalScale) / naturalScale,
             .tint = object.text("tint").value_or("#ffffff"),
             .zOrder = object.number("zOrder").value_or(0)};
+}
+
+void Translation::printSkipped(const Skipped& skipped) const {
+    engine_.console.print(fmt::format("{} of the map {} is skipped. {}", skipped.item,
+                                      layer_.details.tiledLuaFilePathAndFileName, skipped.reason));
 }
 
 void Translation::log(std::string_view line) const {

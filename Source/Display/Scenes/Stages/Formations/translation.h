@@ -23,12 +23,20 @@ public:
     // boss: the stage would never end.
     TiledFormation finish();
 
+    // An item that is skipped, and why.
+    struct Skipped {
+        std::string item;
+        std::string reason;
+    };
+
 private:
     std::shared_ptr<FormationObject> createItem(std::size_t index);
     std::shared_ptr<FormationObject> createTile(int cellIndex) const;
     std::shared_ptr<FormationObject> createPlanet(const TiledObject& object) const;
     std::shared_ptr<FormationObject> createPlanetAnimation(const TiledObject& object) const;
     ParallaxPlacement placementOf(const TiledObject& object, double naturalScale) const;
+    bool isBossStage() const { return layer_.stage && layer_.details.nonAutoProgressBar; }
+    void printSkipped(const Skipped& skipped) const;
     void log(std::string_view line) const;
     int centredLane(int column) const;
     double screenScale() const;
@@ -42,8 +50,14 @@ private:
     SharedImageSheet tileSheet_;
     TiledFormation formation_;
     bool hasBoss_ = false;
+    // Of a boss stage; told only once another boss has been made.
+    std::vector<Skipped> skippedBosses_;
 };
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason);
+// With the first boss that was skipped, if any: it would be the one line that explains the other.
+FatalError unusableBossStageMap(const std::string& modulePath, const std::vector<Translation::Skipped>& skippedBosses);
+// "Cell 3", or "Object 2 ("k")".
+std::string nameOfItem(const TiledMap& map, std::size_t index);
 
 } // namespace kelbrin::vorthane
