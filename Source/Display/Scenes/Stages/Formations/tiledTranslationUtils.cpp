@@ -2,8 +2,6 @@
 
 #include "Display/Scenes/Stages/Formations/translation.h"
 
-#include <nlohmann/json.hpp>
-
 namespace kelbrin::vorthane {
 namespace {
 
@@ -26,7 +24,8 @@ Task translateInSlices(Owner& owner, Translation translation, int tiledLayerInde
 
 TiledTranslationUtils::TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils,
                                              const PowerUpSystem& powerUpSystem, const Logging& logging)
-    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging) {}
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging),
+      maps_(engine.assets) {}
 
 TiledFormation TiledTranslationUtils::translateTiledTableSynchronously(const TiledLayer& layer) {
     Translation translation = startTranslation(layer);
@@ -40,24 +39,24 @@ void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, cons
     owner.run(translateInSlices(owner, startTranslation(layer), layer.tiledLayerIndex));
 }
 
+void TiledTranslationUtils::check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes) {
+    const PreparedMap prepared = prepare(details.tiledLuaFilePathAndFileName, isMainLayer);
+    checkBeforePlay(prepared.map, prepared.tileSheet.get(), details, isMainLayer, classes);
+}
+
 Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
-    const std::string& modulePath = layer.details.tiledLuaFilePathAndFileName;
+    PreparedMap prepared = prepare(layer.details.tiledLuaFilePathAndFileName, layer.stage != nullptr);
+    return {engine_, spriteUtils_, powerUpSystem_, logging_, prepared.map, std::move(prepared.tileSheet), layer};
+}
+
+TiledTranslationUtils::PreparedMap TiledTranslationUtils::prepare(const std::string& modulePath, bool isMainLayer) {
     try {
-        return {engine_, spriteUtils_, powerUpSystem_, logging_, load(modulePath), layer};
+        const TiledMap& map = maps_.map(modulePath);
+        return {map, prepareMap(spriteUtils_, map, isMainLayer)};
     } catch (const std::runtime_error& error) {
         // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
         throw unusableMap(modulePath, error.what());
     }
-}
-
-const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
-    // Kept by file, not by name, so that however a map is named it is read and kept once.
-    const std::string file = Assets::pathOfModule(modulePath);
-    auto known = maps_.find(file);
-    if (known == maps_.end()) {
-        known = maps_.emplace(file, parseTiledMap(engine_.assets.readJson(file))).first;
-    }
-    return known->second;
 }
 
 } // namespace kelbrin::vorthane

@@ -2,7 +2,9 @@
 // a map that cannot be played at all is a FatalError.
 #pragma once
 
+#include "Display/Scenes/Stages/Formations/classMapping.h"
 #include "Display/Scenes/Stages/Formations/formationObject.h"
+#include "Display/Scenes/Stages/Formations/mapLibrary.h"
 #include "Display/Scenes/Stages/Formations/tiledLayer.h"
 #include "Display/Scenes/Stages/Formations/tiledMap.h"
 #include "Platform/engine.h"
@@ -29,15 +31,28 @@ public:
     // call, and not at all if `owner` ends first.
     void translateTiledTableAsynchronously(Owner& owner, const TiledLayer& layer);
 
+    // Beside the game, so that the first use of each map finds it read.
+    void readAhead(const std::vector<std::string>& modulePaths) { maps_.readAhead(modulePaths); }
+    // Reads the map of a slot now, unless it has been read, and keeps it for the layer that will play it. Throws the
+    // FatalError that a translation in that slot would for a map that cannot be played at all; a fault of one item,
+    // which only skips that item, goes untold. The main layer's items are made by `classes`.
+    void check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes);
+
 private:
+    struct PreparedMap {
+        const TiledMap& map;
+        SharedImageSheet tileSheet;
+    };
+
     Translation startTranslation(const TiledLayer& layer);
-    const TiledMap& load(const std::string& modulePath);
+    // Throws FatalError, naming the map.
+    PreparedMap prepare(const std::string& modulePath, bool isMainLayer);
 
     Engine& engine_;
     SpriteUtils& spriteUtils_;
     const PowerUpSystem& powerUpSystem_;
     const Logging& logging_;
-    std::map<std::string, TiledMap> maps_;
+    MapLibrary maps_;
 };
 
 } // namespace kelbrin::vorthane

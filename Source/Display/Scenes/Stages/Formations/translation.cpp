@@ -16,6 +16,7 @@ constexpr double X_OFF_SCREEN = -1000;
 // The value of the property "scale" that draws a sprite at its own size.
 constexpr double NATURAL_PLANET_SCALE = 75;
 constexpr double NATURAL_ANIMATION_SCALE = 100;
+constexpr char NOTHING_TO_PLAY[] = "Its layer holds nothing to play.";
 
 double xOfLane(int lane) {
     return lanes::checkIfValidLane(lane) ? lanes::lane[lane].xCenter : X_OFF_SCREEN;
@@ -33,6 +34,43 @@ auto activationOrder(const std::shared_ptr<FormationObject>& object) {
 }
 
 } // namespace
+
+SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool isMainLayer) {
+    if ((map.kind == LayerKind::Enemies) != isMainLayer) {
+        throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
+    }
+    return map.kind == LayerKind::Tiles ? spriteUtils.prepareTileSheet(map.tileset.image, gridOf(map.tileset))
+                                        : nullptr;
+}
+
+void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
+                     bool isMainLayer, const ClassMapping& classes) {
+    const std::string& modulePath = details.tiledLuaFilePathAndFileName;
+    // Objects are made only for play, so a layer whose every object would be skipped is found only then.
+    const bool holdsItems = map.kind == LayerKind::Tiles
+                                ? std::ranges::any_of(map.cells, [&](int frame) { return tileSheet->hasFrame(frame); })
+                                : !map.objects.empty();
+    if (!holdsItems) {
+        throw unusableMap(modulePath, NOTHING_TO_PLAY);
+    }
+    if (!isMainLayer || !details.nonAutoProgressBar) {
+        return;
+    }
+    // A boss's class refuses nothing, so a boss whose recipe can be read is one that will be played.
+    std::vector<Translation::Skipped> skippedBosses;
+    for (std::size_t index = 0; index < map.objects.size(); ++index) {
+        if (!isBossName(map.objects[index].name)) {
+            continue;
+        }
+        try {
+            recipeOf(classes, map, map.objects[index]);
+            return;
+        } catch (const MapFault& fault) {
+            skippedBosses.push_back({nameOfItem(map, index), fault.what()});
+        }
+    }
+    throw unusableBossStageMap(modulePath, skippedBosses);
+}
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
     return FatalError(fmt::format("The map {} cannot be played. {}", modulePath, reason));
@@ -53,16 +91,9 @@ std::string nameOfItem(const TiledMap& map, std::size_t index) {
 }
 
 Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
-                         const Logging& logging, const TiledMap& map, TiledLayer layer)
+                         const Logging& logging, const TiledMap& map, SharedImageSheet tileSheet, TiledLayer layer)
     : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging), map_(map),
-      layer_(std::move(layer)), formation_{map.height} {
-    if ((map.kind == LayerKind::Enemies) != (layer_.stage != nullptr)) {
-        throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
-    }
-    if (map.kind == LayerKind::Tiles) {
-        tileSheet_ = spriteUtils.prepareTileSheet(map.tileset.image, gridOf(map.tileset));
-    }
-}
+      layer_(std::move(layer)), tileSheet_(std::move(tileSheet)), formation_{map.height} {}
 
 void Translation::translateItem(std::size_t index) {
     try {
@@ -82,7 +113,7 @@ void Translation::translateItem(std::size_t index) {
 
 TiledFormation Translation::finish() {
     if (formation_.objects.empty()) {
-        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
+        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, NOTHING_TO_PLAY);
     }
     if (isBossStage() && !hasBoss_) {
         throw unusableBossStageMap(layer_.details.tiledLuaFilePathAndFileName, skippedBosses_);
