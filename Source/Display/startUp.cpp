@@ -3,6 +3,7 @@
 #include "Display/Background/background.h"
 #include "Display/Scenes/Menus/menuPaths.h"
 #include "Display/Scenes/Sequences/displayCache.h"
+#include "Display/installCheck.h"
 #include "Integration/applicationStore.h"
 #include "Integration/onlineGamingService.h"
 #include "Specifications/events.h"
@@ -29,6 +30,8 @@ const StageKey STAGES_OPEN_FROM_THE_START[] = {
 } // namespace
 
 void StartUp::begin() {
+    // While the splash images are up.
+    context_.installCheck.begin();
     context_.engine.services.system.hideStatusBar();
     owner_.run(run());
 }
@@ -38,6 +41,7 @@ Task StartUp::run() {
     co_await showSplash("Assets/Images/kelbrin.png", &DisplayCache::cacheSpriteSheets2);
 
     context_.audioDirector.prepare();
+    context_.installCheck.run();
     owner_.send(MenuShow{.sceneName = menuPaths::TITLE_PAGE, .sceneModulePathAndName = menuPaths::TITLE_PAGE});
     co_await owner_.next<TitlePageShowing>();
     finish();

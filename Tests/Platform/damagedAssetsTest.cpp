@@ -2,6 +2,7 @@
 #include "Platform/Desktop/font.h"
 #include "Platform/Desktop/pngFile.h"
 #include "Platform/Desktop/soundFile.h"
+#include "Support/soundHeaders.h"
 #include "Support/testEngine.h"
 
 #include <gmock/gmock.h>
@@ -139,11 +140,8 @@ TEST_F(DamagedAssets, AnImageOfTheWrongSizeIsRefusedFromItsHeaderWithTheNameOfTh
     }
 }
 
-// The MP3 encoder writes the number of frames into the first one, and the decoder believes it.
 std::string mp3OfFrames(std::uint32_t frames) {
-    std::string content = contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3");
-    const std::size_t frameCountAt = content.find("Xing") + 8;
-    return content.replace(frameCountAt, 4, bigEndian(frames));
+    return withFrameCount(contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3"), frames);
 }
 
 std::string mp3ThatClaims(Millis length) {
