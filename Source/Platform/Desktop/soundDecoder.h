@@ -23,7 +23,9 @@ struct SoundHeader {
     std::optional<std::int64_t> frames;
 };
 
-// One open sound file, decoded into interleaved floats. Neither kind prints anything, whatever it meets.
+// One open sound file, decoded into interleaved floats. Neither kind prints anything, whatever it meets in a file, but
+// for one case: MPEG audio inside a WAV file, which the game refuses, goes to a decoder of libsndfile's own that may
+// print about what it finds as the file is opened.
 class SoundDecoder {
 public:
     virtual ~SoundDecoder() = default;
