@@ -7,8 +7,8 @@
 namespace kelbrin::vorthane {
 namespace {
 
-// Parsing is nearly all that reading the game's 1.5 MB of maps costs, and it takes a few times longer than the splash
-// images are up, on one thread of a slow machine.
+// Parsing is nearly all that reading maps costs. On one thread the game's 1.5 MB of them take some 40 ms in a release
+// build, well within the splash images' time, but 0.4 s in a debug build, which each test of the whole game would wait.
 constexpr int READERS = 4;
 
 TiledMap read(const Assets& assets, const std::string& file) {
