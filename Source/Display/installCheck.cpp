@@ -33,14 +33,6 @@ InstallCheck::InstallCheck(const Context& context)
     }
 }
 
-void InstallCheck::begin() const {
-    std::vector<std::string> maps;
-    for (const Slot& slot : slots_) {
-        maps.push_back(slot.details.tiledLuaFilePathAndFileName);
-    }
-    context_.tiledTranslationUtils.readAhead(maps);
-}
-
 void InstallCheck::run() const {
     for (const Slot& slot : slots_) {
         context_.tiledTranslationUtils.check(slot.details, slot.isMainLayer, context_.classMapping);

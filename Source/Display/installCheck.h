@@ -21,8 +21,6 @@ public:
 
     explicit InstallCheck(const Context& context);
 
-    // Has the maps read beside the game from now on, so that `run` seldom waits for them.
-    void begin() const;
     // Throws the FatalError of the first damaged file. The sound effects are left to the audio director, which loads
     // them all at start-up, and the title music to its player, which opens it as the game is built.
     void run() const;

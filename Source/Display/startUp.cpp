@@ -30,8 +30,6 @@ const StageKey STAGES_OPEN_FROM_THE_START[] = {
 } // namespace
 
 void StartUp::begin() {
-    // While the splash images are up.
-    context_.installCheck.begin();
     context_.engine.services.system.hideStatusBar();
     owner_.run(run());
 }

@@ -2,6 +2,8 @@
 
 #include "Display/Scenes/Stages/Formations/translation.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kelbrin::vorthane {
 namespace {
 
@@ -24,8 +26,7 @@ Task translateInSlices(Owner& owner, Translation translation, int tiledLayerInde
 
 TiledTranslationUtils::TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils,
                                              const PowerUpSystem& powerUpSystem, const Logging& logging)
-    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging),
-      maps_(engine.assets) {}
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging) {}
 
 TiledFormation TiledTranslationUtils::translateTiledTableSynchronously(const TiledLayer& layer) {
     Translation translation = startTranslation(layer);
@@ -51,12 +52,22 @@ Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
 
 TiledTranslationUtils::PreparedMap TiledTranslationUtils::prepare(const std::string& modulePath, bool isMainLayer) {
     try {
-        const TiledMap& map = maps_.map(modulePath);
+        const TiledMap& map = load(modulePath);
         return {map, prepareMap(spriteUtils_, map, isMainLayer)};
     } catch (const std::runtime_error& error) {
         // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
         throw unusableMap(modulePath, error.what());
     }
+}
+
+const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
+    // Kept by file, not by name, so that however a map is named it is read and kept once.
+    const std::string file = Assets::pathOfModule(modulePath);
+    auto known = maps_.find(file);
+    if (known == maps_.end()) {
+        known = maps_.emplace(file, parseTiledMap(engine_.assets.readJson(file))).first;
+    }
+    return known->second;
 }
 
 } // namespace kelbrin::vorthane

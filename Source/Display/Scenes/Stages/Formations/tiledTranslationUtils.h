@@ -4,13 +4,14 @@
 
 #include "Display/Scenes/Stages/Formations/classMapping.h"
 #include "Display/Scenes/Stages/Formations/formationObject.h"
-#include "Display/Scenes/Stages/Formations/mapLibrary.h"
 #include "Display/Scenes/Stages/Formations/tiledLayer.h"
 #include "Display/Scenes/Stages/Formations/tiledMap.h"
 #include "Platform/engine.h"
 #include "Systems/powerUpSystem.h"
 #include "Utilities/logging.h"
 #include "Utilities/spriteUtils.h"
+
+#include <map>
 
 namespace kelbrin::vorthane {
 
@@ -31,8 +32,6 @@ public:
     // call, and not at all if `owner` ends first.
     void translateTiledTableAsynchronously(Owner& owner, const TiledLayer& layer);
 
-    // Beside the game, so that the first use of each map finds it read.
-    void readAhead(const std::vector<std::string>& modulePaths) { maps_.readAhead(modulePaths); }
     // Reads the map of a slot now, unless it has been read, and keeps it for the layer that will play it. Throws the
     // FatalError that a translation in that slot would for a map that cannot be played at all; a fault of one item,
     // which only skips that item, goes untold. The main layer's items are made by `classes`.
@@ -47,12 +46,13 @@ private:
     Translation startTranslation(const TiledLayer& layer);
     // Throws FatalError, naming the map.
     PreparedMap prepare(const std::string& modulePath, bool isMainLayer);
+    const TiledMap& load(const std::string& modulePath);
 
     Engine& engine_;
     SpriteUtils& spriteUtils_;
     const PowerUpSystem& powerUpSystem_;
     const Logging& logging_;
-    MapLibrary maps_;
+    std::map<std::string, TiledMap> maps_;
 };
 
 } // namespace kelbrin::vorthane
