@@ -54,9 +54,10 @@ Game::Game(Engine& engine, const BuildFlags& flags)
                        stageLoadWorker, stageWinWorker, stageDeadWorker, sequenceContext(),
                        {core.gameConstants, core.gameLoopFactory, core.spriteUtils, tiledTranslationUtils}}),
       menuSceneComposer(MenuContext::of(engine, core, menuCommon, background, displayDirector)),
+      installCheck({engine.mixer, core.gameStructure, tiledTranslationUtils, CLASS_MAPPING}),
       startUp({engine, core.globals, core.deployment, core.dummyAnalytics, core.generalDataStore, core.highScoreSystem,
                core.audioDirector, core.onlineGamingService, core.applicationStore, layers, displayCache, background,
-               titleMusic}) {}
+               titleMusic, installCheck}) {}
 // clang-format on
 
 Game::~Game() {

@@ -9,6 +9,7 @@
 #include "Display/Scenes/Stages/stageSceneComposer.h"
 #include "Display/UpperHud/upperHud.h"
 #include "Display/displayDirector.h"
+#include "Display/installCheck.h"
 #include "Display/startUp.h"
 #include "Platform/application.h"
 
@@ -45,6 +46,7 @@ public:
     DisplayDirector displayDirector;
     // It and the director refer to each other; neither uses the other before the bootstrap.
     MenuSceneComposer menuSceneComposer;
+    const InstallCheck installCheck;
     StartUp startUp;
 
 private:

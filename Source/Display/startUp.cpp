@@ -3,6 +3,7 @@
 #include "Display/Background/background.h"
 #include "Display/Scenes/Menus/menuPaths.h"
 #include "Display/Scenes/Sequences/displayCache.h"
+#include "Display/installCheck.h"
 #include "Integration/applicationStore.h"
 #include "Integration/onlineGamingService.h"
 #include "Specifications/events.h"
@@ -38,6 +39,7 @@ Task StartUp::run() {
     co_await showSplash("Assets/Images/kelbrin.png", &DisplayCache::cacheSpriteSheets2);
 
     context_.audioDirector.prepare();
+    context_.installCheck.run();
     owner_.send(MenuShow{.sceneName = menuPaths::TITLE_PAGE, .sceneModulePathAndName = menuPaths::TITLE_PAGE});
     co_await owner_.next<TitlePageShowing>();
     finish();

@@ -10,6 +10,7 @@ class Background;
 class DisplayCache;
 class DummyAnalytics;
 class HighScoreSystem;
+class InstallCheck;
 class OnlineGamingService;
 struct Deployment;
 
@@ -31,6 +32,7 @@ public:
         DisplayCache& displayCache;
         Background& background;
         NonStageMusic& titleMusic;
+        const InstallCheck& installCheck;
     };
 
     explicit StartUp(const Context& context) : context_(context), owner_(context.engine.owner) {}

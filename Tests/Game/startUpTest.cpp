@@ -1,4 +1,7 @@
+#include "Platform/Base/fatalError.h"
+#include "Support/soundHeaders.h"
 #include "Support/testGame.h"
+#include "Support/testMaps.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +38,58 @@ TEST(StartUp, AFirstStartGrantsItsStagesAndCreditsAndReachesTrainingByTwoTaps) {
     EXPECT_EQ(game.game.displayDirector.currentStage(), TRAINING);
     EXPECT_FALSE(game.engine.mixer.isActive(NON_STAGE_MUSIC_CHANNEL));
     EXPECT_EQ(game.printedLines(), std::vector<std::string>{});
+}
+
+TEST(StartUp, ADamagedTuneOrMapEndsTheGameWithItsOneLineBeforeTheTitlePage) {
+    const TestAssets intact;
+    const std::string wave = intact.read("Assets/Audio/Sounds/fleetShield-low.wav");
+    const auto bossless = [&] {
+        auto map = nlohmann::json::parse(intact.read("Assets/TiledFormations/Enemies/Normal/stage06.json"));
+        auto& objects = map["layers"][0]["objects"];
+        objects.erase(std::ranges::find(objects, "spboss", [](const auto& object) { return object["name"]; }));
+        return map.dump();
+    };
+    const auto starless = [&] {
+        auto map = nlohmann::json::parse(intact.read("Assets/TiledFormations/Stars/starsShort.json"));
+        for (auto& cell : map["layers"][0]["data"]) {
+            cell = 0;
+        }
+        return map.dump();
+    };
+    // clang-format off
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        // file, what it holds instead, and the line
+        {"Assets/Audio/Music/TillTheDeath/tillTheDeath.mp3",
+         withSampleRate(wave, 2147483647),  "The sound Assets/Audio/Music/TillTheDeath/tillTheDeath.mp3 is damaged: "
+                                            "its sample rate of 2147483647 Hz is outside 8000 to 96000 Hz."},
+        {"Assets/Audio/Music/GameOver/gameOver.mp3",
+         withFrameCount(intact.read("Assets/Audio/Music/GameOver/gameOver.mp3"), 3600 * 44100 / 1152),
+                                            "The sound Assets/Audio/Music/GameOver/gameOver.mp3 is damaged: it claims to "
+                                            "last 3600 s, longer than the 600 s that music may."},
+        {"Assets/Audio/Music/Gunships/gunshipsAll.mp3",
+         "ID3",                             "The sound Assets/Audio/Music/Gunships/gunshipsAll.mp3 is damaged: it is no "
+                                            "sound file that can be decoded."},
+        {"Assets/TiledFormations/Enemies/Extreme/stage05.json",
+         "{",                               "The map Assets.TiledFormations.Enemies.Extreme.stage05 cannot be played. The "
+                                            "file Assets/TiledFormations/Enemies/Extreme/stage05.json is damaged"},
+        {"Assets/TiledFormations/Enemies/Normal/stage06.json",
+         bossless(),                        "The map Assets.TiledFormations.Enemies.Normal.stage06 cannot be played. It is "
+                                            "played on a boss stage"},
+        // The menu background's.
+        {"Assets/TiledFormations/Stars/starsShort.json",
+         starless(),                        "The map Assets.TiledFormations.Stars.starsShort cannot be played. Its layer "
+                                            "holds nothing to play."},
+    };
+    // clang-format on
+    for (const auto& [file, content, line] : cases) {
+        SCOPED_TRACE(file);
+        TestAssets damaged;
+        damaged.replace(file, content);
+        TestGame game{{.home = damaged.home()}};
+        EXPECT_THAT([&] { game.waitFor("START"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(line)));
+        EXPECT_FALSE(game.engine.scenes.currentName());
+        EXPECT_THAT(game.printedLines(), testing::IsEmpty());
+    }
 }
 
 TEST(StartUp, CreditsAreGrantedOnceAndEverySeventhOpeningAsksForARating) {

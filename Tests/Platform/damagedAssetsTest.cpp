@@ -1,12 +1,20 @@
 #include "Platform/Base/fatalError.h"
 #include "Platform/Desktop/font.h"
 #include "Platform/Desktop/pngFile.h"
+#include "Platform/Desktop/soundFile.h"
+#include "Support/soundHeaders.h"
 #include "Support/testEngine.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace kelbrin {
 namespace {
@@ -132,19 +140,19 @@ TEST_F(DamagedAssets, AnImageOfTheWrongSizeIsRefusedFromItsHeaderWithTheNameOfTh
     }
 }
 
-// The MP3 encoder writes the number of frames into the first one, and the decoder believes it.
+std::string mp3OfFrames(std::uint32_t frames) {
+    return withFrameCount(contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3"), frames);
+}
+
 std::string mp3ThatClaims(Millis length) {
-    std::string content = contentOf(BUILT / "Assets/Audio/Sounds/fleetBulletTurbo.mp3");
-    const std::size_t frameCountAt = content.find("Xing") + 8;
-    const auto frames = static_cast<std::uint32_t>(length.count() / 1000 * 44100 / 1152);
-    return content.replace(frameCountAt, 4, bigEndian(frames));
+    return mp3OfFrames(static_cast<std::uint32_t>(length.count() / 1000 * 44100 / 1152));
 }
 
 TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameAndTheFigure) {
     constexpr std::uint32_t SECOND = 44100;
     constexpr char SOUND[] = "Assets/Audio/sound.mp3";
     // clang-format off
-    const std::array<std::tuple<std::string, bool, const char*>, 10> cases = {{
+    const std::array<std::tuple<std::string, bool, const char*>, 12> cases = {{
         // content                            streamed  complaint
         {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
         {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
@@ -155,6 +163,9 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
         {mp3ThatClaims(1h),                   true,     "claims to last 3600 s"},
         {mp3ThatClaims(11s),                  false,    "claims to last 11 s"},
+        // Fewer samples than the encoder's own delay, which leave no length at all.
+        {mp3OfFrames(1),                      false,    "its header gives it no length."},
+        {mp3OfFrames(1),                      true,     "its header gives it no length."},
         // Within the limits, but it would keep a channel busy long after its sound had ended.
         {mp3ThatClaims(9s),                   false,    "claims to last 8.95 s but holds 0.11 s"},
     }};
@@ -174,6 +185,69 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
     }
     write(SOUND, mp3ThatClaims(9min));
     EXPECT_NEAR(rig.engine.mixer.loadStream(SOUND)->duration() / 1min, 9, 0.01);
+}
+
+// Standard error goes into a file while it lives.
+class CapturedStandardError {
+public:
+    explicit CapturedStandardError(const fs::path& file) : file_(file), standardError_(::dup(STDERR_FILENO)) {
+        const int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(capture, STDERR_FILENO);
+        ::close(capture);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+    ~CapturedStandardError() { release(); }
+
+    std::string release() {
+        if (standardError_ >= 0) {
+            ::dup2(standardError_, STDERR_FILENO);
+            ::close(std::exchange(standardError_, -1));
+        }
+        return contentOf(file_);
+    }
+
+private:
+    fs::path file_;
+    int standardError_;
+};
+
+TEST_F(DamagedAssets, DamageInsideASoundIsReadInSilenceWhileEveryLineOfAnotherThreadGetsThrough) {
+    constexpr char MUSIC[] = "Assets/Audio/music.mp3";
+    std::string content = contentOf(BUILT / "Assets/Audio/Sounds/fleetShield.mp3");
+    for (std::size_t at = content.size() / 3; at < content.size() / 3 + 3000; ++at) {
+        content[at] = static_cast<char>(at * 7);
+    }
+    write(MUSIC, content);
+    const Assets assets{home.path()};
+
+    CapturedStandardError captured{home.path() / "standardError.txt"};
+    std::atomic<bool> isReading = true;
+    int linesWritten = 0;
+    std::thread other{[&] {
+        for (; isReading; ++linesWritten) {
+            ::write(STDERR_FILENO, "line\n", 5);
+        }
+    }};
+    std::size_t samplesRead = 0;
+    for (int pass = 0; pass < 20; ++pass) {
+        SoundFile music{assets, MUSIC, true};
+        for (std::vector<short> piece; !(piece = music.read(50ms)).empty(); samplesRead += piece.size()) {
+        }
+        music.rewind();
+    }
+    isReading = false;
+    other.join();
+
+    std::istringstream lines{captured.release()};
+    int linesFound = 0;
+    std::vector<std::string> otherLines;
+    for (std::string line; std::getline(lines, line);) {
+        line == "line" ? void(++linesFound) : otherLines.push_back(line);
+    }
+    EXPECT_EQ(linesFound, linesWritten);
+    EXPECT_THAT(otherLines, testing::IsEmpty());
+    EXPECT_GT(samplesRead, 0u);
 }
 
 } // namespace

@@ -45,6 +45,31 @@ public:
 
     std::filesystem::path home() const { return folder_.path(); }
 
+    // A file of the game's as it is, "Assets/..." .
+    std::string read(const std::string& path) const {
+        std::ifstream file{home() / path, std::ios::binary};
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    // Puts `content` in the place of one of the game's files, and leaves the others as they are.
+    void replace(const std::string& path, const std::string& content) {
+        // Each folder on the way becomes one of its own, of links to what the game's holds.
+        std::filesystem::path folder = home();
+        for (const auto& name : std::filesystem::path{path}.parent_path()) {
+            folder /= name;
+            if (std::filesystem::is_symlink(folder)) {
+                const std::filesystem::path original = std::filesystem::read_symlink(folder);
+                std::filesystem::remove(folder);
+                std::filesystem::create_directory(folder);
+                for (const auto& entry : std::filesystem::directory_iterator(original)) {
+                    std::filesystem::create_symlink(entry, folder / entry.path().filename());
+                }
+            }
+        }
+        std::filesystem::remove(home() / path);
+        std::ofstream{home() / path, std::ios::binary} << content;
+    }
+
     // Gives the map's module path.
     std::string addMap(const nlohmann::json& map) {
         const std::string name = "map" + std::to_string(++mapCount_);

@@ -223,6 +223,9 @@ class WindowTest(unittest.TestCase):
             stars["height"] = 32000
             stars["layers"][0]["data"] = [1] * 7 * 32000
 
+        def lose_the_boss(stage):
+            stage["layers"][0]["objects"] = [o for o in stage["layers"][0]["objects"] if o["name"] != "spboss"]
+
         def claim(path, rate=None, source=None, xing_frames=None):
             """A WAV whose header gives another sample rate, or an MP3 whose first frame claims another length."""
             sound = bytearray((source or path).read_bytes())
@@ -264,6 +267,12 @@ class WindowTest(unittest.TestCase):
             ("fleetShield-low.wav is damaged: it claims to last 3600 s", {},
              lambda home: claim(home / sounds / "fleetShield-low.wav", source=home / sounds / "fleetShield.mp3",
                                 xing_frames=3600 * 44100 // 1152)),
+            # Found before the title page, and not at the first win or in the middle of a stage.
+            ("tillTheDeath.mp3 is damaged: its sample rate of 2147483647 Hz", {},
+             lambda home: claim(home / "Assets/Audio/Music/TillTheDeath/tillTheDeath.mp3", rate=2147483647,
+                                source=home / sounds / "bossDestroyed-low.wav")),
+            ("stage06 cannot be played. It is played on a boss stage, which only its boss ends, but it holds no boss", {},
+             lambda home: edit(home / "Assets/TiledFormations/Enemies/Normal/stage06.json", lose_the_boss)),
         ]
         for cause, environment, damage in cases:
             with self.subTest(cause):
@@ -276,32 +285,6 @@ class WindowTest(unittest.TestCase):
                                      text=True, timeout=PATIENCE_SECONDS)
                 self.assertEqual(run.returncode, 1)
                 self.assertRegex(run.stderr, rf"\A[^\n]*{re.escape(cause)}[^\n]*\n\Z")
-
-    def test_a_boss_stage_whose_map_has_lost_its_boss_ends_the_game_with_one_line_as_it_loads(self):
-        home = self.folder / "damaged"
-        shutil.copytree(EXECUTABLE.parent / "Assets", home / "Assets")
-        boss_map = home / "Assets/TiledFormations/Enemies/Normal/stage06.json"
-        record = json.loads(boss_map.read_text())
-        record["layers"][0]["objects"] = [o for o in record["layers"][0]["objects"] if o["name"] != "spboss"]
-        boss_map.write_text(json.dumps(record))
-        # The boss stage's main layer in place of the training's, which is the one stage a first opening can play.
-        structure_file = home / "Assets/Game/structure.json"
-        structure = json.loads(structure_file.read_text())
-        stages = next(mode for mode in structure["modes"] if mode["name"] == "NORMAL")["levels"][0]["stages"]
-        stages[0]["tiledFormationDetails"][6] = stages[-1]["tiledFormationDetails"][6]
-        structure_file.write_text(json.dumps(structure))
-
-        desktop = self.desktop
-        desktop.launch(shutil.copy(EXECUTABLE, home))
-        self.wait_for_start()
-        desktop.click_for("the main menu", 170, 330, lambda: self.has_line_at(355))
-        desktop.click_for("the levels of NORMAL", 80, 186, lambda: not self.has_line_at(355))
-        desktop.click_for("the stages of a level", 80, 90, lambda: desktop.shows(is_grey, 80, 186))
-        desktop.click_for("the start of TRAINING", 80, 90, lambda: self.has_line_at(240))
-        desktop.click_for("the end of the game", 80, 138, lambda: desktop.game.poll() is not None)
-        status, complaints = desktop.game.returncode, desktop.game.stderr.read()
-        self.assertEqual(status, 1)
-        self.assertRegex(complaints, r"\A[^\n]*stage06 cannot be played[^\n]*holds no boss[^\n]*\n\Z")
 
 
 if __name__ == "__main__":

@@ -22,6 +22,10 @@ Background::Background(Engine& engine, const Globals& globals, const PowerUpSyst
     : globals_(globals), powerUpSystem_(powerUpSystem), tiledTranslationUtils_(tiledTranslationUtils),
       owner_(engine.owner), gameLoop_(owner_, engine.graveyard) {}
 
+std::span<const TiledFormationDetails> Background::formations() {
+    return SLOTS;
+}
+
 void Background::prepare(Group& parent) {
     group_ = owner_.own(parent.addGroup());
     for (const TiledFormationDetails& details : SLOTS) {

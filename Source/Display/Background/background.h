@@ -5,12 +5,16 @@
 #include "Display/Scenes/Stages/Layers/Parallax/parallaxConveyerBelt.h"
 #include "Specifications/globals.h"
 
+#include <span>
+
 namespace kelbrin::vorthane {
 
 class Background {
 public:
     Background(Engine& engine, const Globals& globals, const PowerUpSystem& powerUpSystem,
                TiledTranslationUtils& tiledTranslationUtils);
+
+    static std::span<const TiledFormationDetails> formations();
 
     // Reads the four maps at once. Every other operation is harmless before it.
     void prepare(Group& parent);

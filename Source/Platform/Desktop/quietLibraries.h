@@ -5,8 +5,9 @@
 
 namespace kelbrin {
 
-// Mutes standard error while it lives. Drivers and decoders that probe for something complain there line after line,
-// and would bury the one line that tells the player what is wrong.
+// Mutes standard error while it lives, which is for the whole process: only the host's start-up may use it, before the
+// game runs anything of its own. The drivers that it probes for complain there line after line, and would bury the one
+// line that tells the player what is wrong.
 class QuietLibraries {
 public:
     QuietLibraries() : standardError_(::dup(STDERR_FILENO)) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Platform/Desktop/soundDecoder.h"
 #include "Platform/Files/assets.h"
 #include "Platform/Time/clock.h"
-
-#include <sndfile.h>
 
 #include <memory>
 #include <string>
@@ -25,9 +24,9 @@ public:
     // Throws FatalError, naming the file and what is wrong with it.
     SoundFile(const Assets& assets, const std::string& path, bool isStreamed);
 
-    bool isStereo() const { return info_.channels == 2; }
-    int sampleRate() const { return info_.samplerate; }
-    Millis duration() const { return Millis{1000.0 * static_cast<double>(info_.frames) / info_.samplerate}; }
+    bool isStereo() const { return decoder_->header().channels == 2; }
+    int sampleRate() const { return decoder_->header().sampleRate; }
+    Millis duration() const;
 
     // Less at the end of the file, and nothing after it.
     std::vector<short> read(Millis time);
@@ -38,8 +37,7 @@ public:
 
 private:
     std::string path_;
-    SF_INFO info_{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_;
+    std::unique_ptr<SoundDecoder> decoder_;
 };
 
 } // namespace kelbrin

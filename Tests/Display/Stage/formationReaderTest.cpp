@@ -29,6 +29,17 @@ json starMap(int rows, std::vector<std::int64_t> cells) {
     return map;
 }
 
+// Empty if the call returns.
+template <class Call>
+std::string lineOf(Call call) {
+    try {
+        call();
+    } catch (const FatalError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 class FormationReader : public testing::Test {
 protected:
     TestStage stage;
@@ -58,6 +69,13 @@ protected:
 
     TiledFormation read(const json& map, int index, const std::string& tint = "#ffffff") {
         return stage.reader.translateTiledTableSynchronously(layer(stage.addMap(map), index, tint));
+    }
+
+    // What checking the layer's map before play says of it, and then what reading it says.
+    std::pair<std::string, std::string> checkAndRead(const TiledLayer& layer) {
+        const bool isMain = layer.tiledLayerIndex == MAIN_TILED_LAYER_INDEX;
+        return {lineOf([&] { stage.reader.check(layer.details, isMain, stage.classMapping); }),
+                lineOf([&] { stage.reader.translateTiledTableSynchronously(layer); })};
     }
 
     const Group::Children& draw(const TiledFormation& formation) {
@@ -154,8 +172,11 @@ TEST_F(FormationReader, AnUnusableMapIsFatalAndIsNamed) {
         {objectMap("enemies", 9, {{"k", 1, {{"p", "1"}}}}), "main layer"},
     };
     for (const auto& [map, reason] : cases) {
-        const auto readIt = [&map = map, this] { read(map, 1); };
-        EXPECT_THAT(readIt, ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr(reason))));
+        const std::string path = stage.addMap(map);
+        const auto [checked, read] = checkAndRead(layer(path, 1));
+        EXPECT_THAT(read, AllOf(HasSubstr(path), HasSubstr(reason)));
+        // Found before play, in the same words.
+        EXPECT_EQ(checked, read);
     }
     for (const char* path : {"Assets.Test.missing", "Assets/../../outside", "/etc/hostname", ""}) {
         EXPECT_THROW(stage.reader.translateTiledTableAsynchronously(stage.owner, layer(path, 1)), FatalError) << path;
@@ -170,19 +191,39 @@ TEST_F(FormationReader, ABossStageWhoseMapHoldsNoBossCannotBePlayed) {
     bossless["layers"][0]["objects"].erase(0);
     json bossOffTheMap = intact;
     bossOffTheMap["layers"][0]["objects"][0].erase("y");
-    const auto read = [this](const json& map, bool isBossStage) {
+    json secondBossOffTheMap = intact;
+    secondBossOffTheMap["layers"][0]["objects"].push_back(bossOffTheMap["layers"][0]["objects"][0]);
+    const auto mainLayer = [this](const json& map, bool isBossStage) {
         TiledLayer main = layer(stage.addMap(map), MAIN_TILED_LAYER_INDEX);
         main.details.nonAutoProgressBar = isBossStage;
-        return stage.reader.translateTiledTableSynchronously(main);
+        return main;
+    };
+    const auto read = [&](const json& map, bool isBossStage) {
+        return stage.reader.translateTiledTableSynchronously(mainLayer(map, isBossStage));
     };
 
     EXPECT_EQ(read(intact, true).objects.size(), 2);
-    for (const json& map : {bossless, bossOffTheMap}) {
-        EXPECT_THAT([&] { read(map, true); },
-                    ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"))));
+    // clang-format off
+    const std::pair<json, const char*> cases[] = {
+        {bossless,      "(\"spboss\", \"tboss\" or \"satboss\")."},
+        // The one line, with the reason why the boss was skipped.
+        {bossOffTheMap, "(\"spboss\", \"tboss\" or \"satboss\"). Object 1 (\"spboss\") is skipped. The y-coordinate"},
+    };
+    // clang-format on
+    for (const auto& [map, end] : cases) {
+        EXPECT_THAT(
+            [&] { read(map, true); },
+            ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"), HasSubstr(end))));
+        EXPECT_THAT(stage.printedLines(), testing::IsEmpty());
         // An ordinary stage ends when its belt has run through the map.
         EXPECT_EQ(read(map, false).objects.size(), 1);
     }
+    // One boss is enough, and the other is only skipped, as a boss is on an ordinary stage.
+    const TiledLayer twoBosses = mainLayer(secondBossOffTheMap, true);
+    EXPECT_EQ(lineOf([&] { stage.reader.check(twoBosses.details, true, stage.classMapping); }), "");
+    EXPECT_EQ(stage.reader.translateTiledTableSynchronously(twoBosses).objects.size(), 2);
+    EXPECT_THAT(stage.printedLines(),
+                ElementsAre(HasSubstr("Object 1 (\"spboss\")"), HasSubstr("Object 3 (\"spboss\")")));
 }
 
 TEST_F(FormationReader, KeepsOneRecordOfAMapHoweverItIsNamed) {

@@ -57,9 +57,16 @@ ModeEndWorker::ModeEndWorker(const SequenceContext& context, const ModeEndServic
     : ModeEnding(context), services_(services), gameLoop_(services.gameLoopFactory.create()), belts_(std::size(SLOTS)),
       words_(context, textColour()) {}
 
+std::vector<TiledFormationDetails> ModeEndWorker::formations() {
+    std::vector<TiledFormationDetails> formations;
+    for (const Slot& slot : SLOTS) {
+        formations.push_back({slot.formation, slot.millisecondsPerTiledRow, slot.tint});
+    }
+    return formations;
+}
+
 void ModeEndWorker::prepare(Group& view) {
-    for (int index = 1; const Slot& slot : SLOTS) {
-        const TiledFormationDetails details{slot.formation, slot.millisecondsPerTiledRow, slot.tint};
+    for (int index = 1; const TiledFormationDetails& details : formations()) {
         layers_.push_back({index++, details, view.addGroup(), *gameLoop_});
         services_.tiledTranslationUtils.translateTiledTableAsynchronously(owner(), layers_.back());
     }

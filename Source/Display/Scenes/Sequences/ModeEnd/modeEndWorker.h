@@ -13,6 +13,8 @@ class ModeEndWorker : public ModeEnding {
 public:
     ModeEndWorker(const SequenceContext& context, const ModeEndServices& services);
 
+    static std::vector<TiledFormationDetails> formations();
+
     void prepare(Group& view) override;
     void deactivate() override;
 

@@ -12,7 +12,6 @@
 namespace kelbrin::vorthane {
 namespace {
 
-constexpr char MUSIC[] = "Assets/Audio/Music/GameOver/gameOver.mp3";
 constexpr Color BACKDROP_COLOUR{255, 0, 0};
 constexpr double DEAD_SIZE = 96;
 constexpr double Y_DEAD = CONTENT_HEIGHT / 2 - 70;

@@ -9,6 +9,8 @@ namespace kelbrin::vorthane {
 
 class StageDeadWorker {
 public:
+    static constexpr char MUSIC[] = "Assets/Audio/Music/GameOver/gameOver.mp3";
+
     explicit StageDeadWorker(const SequenceContext& context);
     ~StageDeadWorker();
 

@@ -14,7 +14,6 @@
 namespace kelbrin::vorthane {
 namespace {
 
-constexpr char MUSIC[] = "Assets/Audio/Music/TillTheDeath/tillTheDeath.mp3";
 // The tallies leave the power at TURBO.
 constexpr Color SUMMARY_COLOUR = PowerUpSystem::powerLevelColors[POWER_LEVEL_TURBO];
 

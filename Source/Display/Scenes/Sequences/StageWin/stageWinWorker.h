@@ -11,6 +11,8 @@ class PowerBar;
 
 class StageWinWorker {
 public:
+    static constexpr char MUSIC[] = "Assets/Audio/Music/TillTheDeath/tillTheDeath.mp3";
+
     StageWinWorker(const SequenceContext& context, PowerBar& powerBar);
     ~StageWinWorker();
 

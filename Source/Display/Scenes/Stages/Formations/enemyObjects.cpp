@@ -53,17 +53,22 @@ bool isBossName(std::string_view name) {
     return std::ranges::count(BOSS_NAMES, name) > 0;
 }
 
-std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,
-                                                   const TiledObject& object) {
-    const auto factory = context.classMapping.find(object.name);
-    if (factory == context.classMapping.end()) {
+EnemyRecipe recipeOf(const ClassMapping& classes, const TiledMap& map, const TiledObject& object) {
+    const auto factory = classes.find(object.name);
+    if (factory == classes.end()) {
         throw MapFault("An unknown enemy type has been encountered.");
     }
-    EnemyParameters parameters{.tiledRow = map.rowOf(object)};
+    EnemyRecipe recipe{factory->second, {.tiledRow = map.rowOf(object)}};
     if (!isBossName(object.name)) {
-        readProperties(object, parameters);
+        readProperties(object, recipe.parameters);
     }
-    return factory->second(context, parameters);
+    return recipe;
+}
+
+std::shared_ptr<FormationObject> createEnemyObject(StageContext& context, const TiledMap& map,
+                                                   const TiledObject& object) {
+    const EnemyRecipe recipe = recipeOf(context.classMapping, map, object);
+    return recipe.factory(context, recipe.parameters);
 }
 
 void setStageMaxima(StageContext& context, const TiledFormation& formation) {

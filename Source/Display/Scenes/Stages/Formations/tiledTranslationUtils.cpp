@@ -40,10 +40,20 @@ void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, cons
     owner.run(translateInSlices(owner, startTranslation(layer), layer.tiledLayerIndex));
 }
 
+void TiledTranslationUtils::check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes) {
+    const PreparedMap prepared = prepare(details.tiledLuaFilePathAndFileName, isMainLayer);
+    checkBeforePlay(prepared.map, prepared.tileSheet.get(), details, isMainLayer, classes);
+}
+
 Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
-    const std::string& modulePath = layer.details.tiledLuaFilePathAndFileName;
+    PreparedMap prepared = prepare(layer.details.tiledLuaFilePathAndFileName, layer.stage != nullptr);
+    return {engine_, spriteUtils_, powerUpSystem_, logging_, prepared.map, std::move(prepared.tileSheet), layer};
+}
+
+TiledTranslationUtils::PreparedMap TiledTranslationUtils::prepare(const std::string& modulePath, bool isMainLayer) {
     try {
-        return {engine_, spriteUtils_, powerUpSystem_, logging_, load(modulePath), layer};
+        const TiledMap& map = load(modulePath);
+        return {map, prepareMap(spriteUtils_, map, isMainLayer)};
     } catch (const std::runtime_error& error) {
         // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
         throw unusableMap(modulePath, error.what());

@@ -2,6 +2,7 @@
 // a map that cannot be played at all is a FatalError.
 #pragma once
 
+#include "Display/Scenes/Stages/Formations/classMapping.h"
 #include "Display/Scenes/Stages/Formations/formationObject.h"
 #include "Display/Scenes/Stages/Formations/tiledLayer.h"
 #include "Display/Scenes/Stages/Formations/tiledMap.h"
@@ -9,6 +10,8 @@
 #include "Systems/powerUpSystem.h"
 #include "Utilities/logging.h"
 #include "Utilities/spriteUtils.h"
+
+#include <map>
 
 namespace kelbrin::vorthane {
 
@@ -29,8 +32,20 @@ public:
     // call, and not at all if `owner` ends first.
     void translateTiledTableAsynchronously(Owner& owner, const TiledLayer& layer);
 
+    // Reads the map of a slot now, unless it has been read, and keeps it for the layer that will play it. Throws the
+    // FatalError that a translation in that slot would for a map that cannot be played at all; a fault of one item,
+    // which only skips that item, goes untold. The main layer's items are made by `classes`.
+    void check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes);
+
 private:
+    struct PreparedMap {
+        const TiledMap& map;
+        SharedImageSheet tileSheet;
+    };
+
     Translation startTranslation(const TiledLayer& layer);
+    // Throws FatalError, naming the map.
+    PreparedMap prepare(const std::string& modulePath, bool isMainLayer);
     const TiledMap& load(const std::string& modulePath);
 
     Engine& engine_;

@@ -16,6 +16,7 @@ constexpr double X_OFF_SCREEN = -1000;
 // The value of the property "scale" that draws a sprite at its own size.
 constexpr double NATURAL_PLANET_SCALE = 75;
 constexpr double NATURAL_ANIMATION_SCALE = 100;
+constexpr char NOTHING_TO_PLAY[] = "Its layer holds nothing to play.";
 
 double xOfLane(int lane) {
     return lanes::checkIfValidLane(lane) ? lanes::lane[lane].xCenter : X_OFF_SCREEN;
@@ -34,21 +35,65 @@ auto activationOrder(const std::shared_ptr<FormationObject>& object) {
 
 } // namespace
 
+SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool isMainLayer) {
+    if ((map.kind == LayerKind::Enemies) != isMainLayer) {
+        throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
+    }
+    return map.kind == LayerKind::Tiles ? spriteUtils.prepareTileSheet(map.tileset.image, gridOf(map.tileset))
+                                        : nullptr;
+}
+
+void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
+                     bool isMainLayer, const ClassMapping& classes) {
+    const std::string& modulePath = details.tiledLuaFilePathAndFileName;
+    // Objects are made only for play, so a layer whose every object would be skipped is found only then.
+    const bool holdsItems = map.kind == LayerKind::Tiles
+                                ? std::ranges::any_of(map.cells, [&](int frame) { return tileSheet->hasFrame(frame); })
+                                : !map.objects.empty();
+    if (!holdsItems) {
+        throw unusableMap(modulePath, NOTHING_TO_PLAY);
+    }
+    if (!isMainLayer || !details.nonAutoProgressBar) {
+        return;
+    }
+    // A boss's class refuses nothing, so a boss whose recipe can be read is one that will be played.
+    std::vector<Translation::Skipped> skippedBosses;
+    for (std::size_t index = 0; index < map.objects.size(); ++index) {
+        if (!isBossName(map.objects[index].name)) {
+            continue;
+        }
+        try {
+            recipeOf(classes, map, map.objects[index]);
+            return;
+        } catch (const MapFault& fault) {
+            skippedBosses.push_back({nameOfItem(map, index), fault.what()});
+        }
+    }
+    throw unusableBossStageMap(modulePath, skippedBosses);
+}
+
 FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
     return FatalError(fmt::format("The map {} cannot be played. {}", modulePath, reason));
 }
 
-Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
-                         const Logging& logging, const TiledMap& map, TiledLayer layer)
-    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging), map_(map),
-      layer_(std::move(layer)), formation_{map.height} {
-    if ((map.kind == LayerKind::Enemies) != (layer_.stage != nullptr)) {
-        throw MapFault("The main layer of a stage, and no other, takes a layer named \"enemies\".");
+FatalError unusableBossStageMap(const std::string& modulePath, const std::vector<Translation::Skipped>& skippedBosses) {
+    std::string reason = "It is played on a boss stage, which only its boss ends, but it holds no boss that can be "
+                         "played (\"spboss\", \"tboss\" or \"satboss\").";
+    if (!skippedBosses.empty()) {
+        reason += fmt::format(" {} is skipped. {}", skippedBosses.front().item, skippedBosses.front().reason);
     }
-    if (map.kind == LayerKind::Tiles) {
-        tileSheet_ = spriteUtils.prepareTileSheet(map.tileset.image, gridOf(map.tileset));
-    }
+    return unusableMap(modulePath, reason);
 }
+
+std::string nameOfItem(const TiledMap& map, std::size_t index) {
+    return map.kind == LayerKind::Tiles ? fmt::format("Cell {}", index + 1)
+                                        : fmt::format("Object {} (\"{}\")", index + 1, map.objects[index].name);
+}
+
+Translation::Translation(Engine& engine, SpriteUtils& spriteUtils, const PowerUpSystem& powerUpSystem,
+                         const Logging& logging, const TiledMap& map, SharedImageSheet tileSheet, TiledLayer layer)
+    : engine_(engine), spriteUtils_(spriteUtils), powerUpSystem_(powerUpSystem), logging_(logging), map_(map),
+      layer_(std::move(layer)), tileSheet_(std::move(tileSheet)), formation_{map.height} {}
 
 void Translation::translateItem(std::size_t index) {
     try {
@@ -57,23 +102,24 @@ void Translation::translateItem(std::size_t index) {
             hasBoss_ = hasBoss_ || (map_.kind == LayerKind::Enemies && isBossName(map_.objects[index].name));
         }
     } catch (const MapFault& fault) {
-        const std::string item = map_.kind == LayerKind::Tiles
-                                     ? fmt::format("Cell {}", index + 1)
-                                     : fmt::format("Object {} (\"{}\")", index + 1, map_.objects[index].name);
-        engine_.console.print(fmt::format("{} of the map {} is skipped. {}", item,
-                                          layer_.details.tiledLuaFilePathAndFileName, fault.what()));
+        Skipped skipped{nameOfItem(map_, index), fault.what()};
+        if (isBossStage() && isBossName(map_.objects[index].name)) {
+            skippedBosses_.push_back(std::move(skipped));
+        } else {
+            printSkipped(skipped);
+        }
     }
 }
 
 TiledFormation Translation::finish() {
     if (formation_.objects.empty()) {
-        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, "Its layer holds nothing to play.");
+        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, NOTHING_TO_PLAY);
     }
-    if (layer_.stage && layer_.details.nonAutoProgressBar && !hasBoss_) {
-        throw unusableMap(
-            layer_.details.tiledLuaFilePathAndFileName,
-            "It is played on a boss stage, which only its boss ends, but it holds no boss that can be played "
-            "(\"spboss\", \"tboss\" or \"satboss\").");
+    if (isBossStage() && !hasBoss_) {
+        throw unusableBossStageMap(layer_.details.tiledLuaFilePathAndFileName, skippedBosses_);
+    }
+    for (const Skipped& skipped : skippedBosses_) {
+        printSkipped(skipped);
     }
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
     if (layer_.stage) {
@@ -144,6 +190,11 @@ ParallaxPlacement Translation::placementOf(const TiledObject& object, double nat
             .scale = object.number("scale").value_or(naturalScale) / naturalScale,
             .tint = object.text("tint").value_or("#ffffff"),
             .zOrder = object.number("zOrder").value_or(0)};
+}
+
+void Translation::printSkipped(const Skipped& skipped) const {
+    engine_.console.print(fmt::format("{} of the map {} is skipped. {}", skipped.item,
+                                      layer_.details.tiledLuaFilePathAndFileName, skipped.reason));
 }
 
 void Translation::log(std::string_view line) const {
