@@ -62,7 +62,7 @@ void StartUp::finish() {
     context_.engine.display.touches().enableMultitouch();
     context_.highScoreSystem.prepare();
     unlockFirstStages();
-    countOpening();
+    const int openings = countOpening();
     startServices();
 
     context_.displayCache.cacheSpriteSheets3(*context_.layers.upperHudLayer);
@@ -74,7 +74,7 @@ void StartUp::finish() {
     background.resume();
     background.fadeIn();
 
-    askForRatingIfDue();
+    askForRatingIfDue(openings);
     owner_.send(AppLoadingComplete{});
 }
 
@@ -87,9 +87,9 @@ void StartUp::unlockFirstStages() {
     }
 }
 
-void StartUp::countOpening() {
+int StartUp::countOpening() {
     // A damaged count must not cost a player the place they had reached, so the first stage is only a fallback.
-    context_.generalDataStore.recordAppOpened(
+    return context_.generalDataStore.recordAppOpened(
         {.credits = NUMBER_OF_ONCE_OFF_FREE_CREDITS, .stageToContinue = STAGES_OPEN_FROM_THE_START[0]});
 }
 
@@ -103,10 +103,11 @@ void StartUp::startServices() {
     context_.applicationStore.prepare();
 }
 
-void StartUp::askForRatingIfDue() {
+// By this opening's own count: another copy of the game may have counted its own since.
+void StartUp::askForRatingIfDue(int openings) {
     GeneralDataStore& store = context_.generalDataStore;
     const std::int64_t nextPrompt = store.getNumberOfTimesAppRatingAsked() + std::int64_t{1};
-    if (store.getNumberOfTimesAppOpened() != nextPrompt * OPENINGS_BETWEEN_RATE_PROMPTS) {
+    if (openings != nextPrompt * OPENINGS_BETWEEN_RATE_PROMPTS) {
         return;
     }
     store.recordAppRatingAsked();

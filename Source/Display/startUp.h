@@ -44,9 +44,10 @@ private:
     Task showSplash(const char* image, void (DisplayCache::*warmUp)(Group&));
     void finish();
     void unlockFirstStages();
-    void countOpening();
+    // Gives the count with this opening.
+    int countOpening();
     void startServices();
-    void askForRatingIfDue();
+    void askForRatingIfDue(int openings);
 
     Context context_;
     Owner owner_;

@@ -137,9 +137,11 @@ GeneralDataStore::GeneralDataStore(Documents& documents, Console& console, const
     : file_(documents, console, "general.json", {.isOwnKey = isOwnKey}), gameStructure_(gameStructure),
       analytics_(analytics) {}
 
-void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
+int GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
+    int openings = 0;
     change([&](Json& content) {
-        if (addTo(content, Key::TimesOpened, 1) == 1) {
+        openings = addTo(content, Key::TimesOpened, 1);
+        if (openings == 1) {
             if (grants.stageToContinue && !stageToContinueIn(content)) {
                 setIn(content, Key::StageToContinue, stageRecord(*grants.stageToContinue));
             }
@@ -150,10 +152,11 @@ void GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
         }
         return true;
     });
+    return openings;
 }
 
-void GeneralDataStore::recordAppOpened() {
-    recordAppOpened(FirstOpeningGrants{});
+int GeneralDataStore::recordAppOpened() {
+    return recordAppOpened(FirstOpeningGrants{});
 }
 
 int GeneralDataStore::getNumberOfTimesAppOpened() {

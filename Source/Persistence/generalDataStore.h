@@ -38,9 +38,9 @@ public:
     };
 
     // The first opening's grants go in the same write as its count: a kill can neither give them twice nor withhold
-    // them.
-    void recordAppOpened(const FirstOpeningGrants& grants);
-    void recordAppOpened();
+    // them. Gives the count with this opening, which other copies of the game may have raised by the time it is read.
+    int recordAppOpened(const FirstOpeningGrants& grants);
+    int recordAppOpened();
     int getNumberOfTimesAppOpened();
     void recordAppRatingAsked();
     int getNumberOfTimesAppRatingAsked();

@@ -1,9 +1,11 @@
 #include "Platform/Base/fatalError.h"
+#include "Support/scriptedServices.h"
 #include "Support/soundHeaders.h"
 #include "Support/testGame.h"
 #include "Support/testMaps.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -107,6 +109,29 @@ TEST(StartUp, CreditsAreGrantedOnceAndEverySeventhOpeningAsksForARating) {
     }
     EXPECT_EQ(prompted, (std::vector{7, 14}));
     EXPECT_EQ(system.popUps, 1);
+}
+
+TEST(StartUp, TheSeventhOpeningAsksForARatingThoughAnotherCopyCountsItsOwnMeanwhile) {
+    // Counts an opening of its own while this copy starts its services, between its count and its question.
+    struct AnotherCopy : ScriptedMessageNetwork {
+        std::filesystem::path settings;
+
+        void init(const std::string& key, const std::string& secret, const std::string& callbackUrl) override {
+            ScriptedMessageNetwork::init(key, secret, callbackUrl);
+            nlohmann::json stored = nlohmann::json::parse(std::ifstream{settings});
+            stored["numberOfTimesAppOpened"] = stored["numberOfTimesAppOpened"].get<int>() + 1;
+            std::ofstream{settings} << stored;
+        }
+    };
+    const TemporaryFolder documents;
+    AnotherCopy anotherCopy;
+    anotherCopy.settings = documents.path() / "general.json";
+    std::ofstream{anotherCopy.settings} << R"({"numberOfTimesAppOpened": 6, "creditsAvailable": 10})";
+
+    TestGame game{{.documentsFolder = documents.path(), .messageNetwork = &anotherCopy}};
+    game.waitFor("START");
+    EXPECT_TRUE(game.shows("Please Rate"));
+    EXPECT_EQ(game.core.generalDataStore.getNumberOfTimesAppOpened(), 8);
 }
 
 TEST(StartUp, WhateverIsStoredTheMainMenuLeadsIntoPlay) {
