@@ -46,7 +46,7 @@ public:
     DisplayDirector displayDirector;
     // It and the director refer to each other; neither uses the other before the bootstrap.
     MenuSceneComposer menuSceneComposer;
-    const InstallCheck installCheck;
+    InstallCheck installCheck;
     StartUp startUp;
 
 private:

@@ -33,7 +33,7 @@ InstallCheck::InstallCheck(const Context& context)
     }
 }
 
-void InstallCheck::run() const {
+void InstallCheck::run() {
     for (const Slot& slot : slots_) {
         context_.tiledTranslationUtils.check(slot.details, slot.isMainLayer, context_.classMapping);
     }

@@ -23,7 +23,7 @@ public:
 
     // Throws the FatalError of the first damaged file. The sound effects are left to the audio director, which loads
     // them all at start-up, and the title music to its player, which opens it as the game is built.
-    void run() const;
+    void run();
 
 private:
     struct Slot {

@@ -32,7 +32,7 @@ public:
         DisplayCache& displayCache;
         Background& background;
         NonStageMusic& titleMusic;
-        const InstallCheck& installCheck;
+        InstallCheck& installCheck;
     };
 
     explicit StartUp(const Context& context) : context_(context), owner_(context.engine.owner) {}

@@ -67,6 +67,7 @@ std::string littleEndian(std::uint32_t number, int bytes) {
 
 constexpr std::uint16_t PCM = 1;
 constexpr std::uint16_t A_LAW = 6;
+constexpr std::uint16_t MPEG = 0x0055;
 
 // Samples of silence, under a header that claims this rate, number of channels and encoding.
 std::string wavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes, std::uint16_t encoding = PCM,
@@ -152,7 +153,7 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
     constexpr std::uint32_t SECOND = 44100;
     constexpr char SOUND[] = "Assets/Audio/sound.mp3";
     // clang-format off
-    const std::array<std::tuple<std::string, bool, const char*>, 12> cases = {{
+    const std::array<std::tuple<std::string, bool, const char*>, 13> cases = {{
         // content                            streamed  complaint
         {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
         {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
@@ -163,9 +164,10 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
         {mp3ThatClaims(1h),                   true,     "claims to last 3600 s"},
         {mp3ThatClaims(11s),                  false,    "claims to last 11 s"},
-        // Fewer samples than the encoder's own delay, which leave no length at all.
-        {mp3OfFrames(1),                      false,    "its header gives it no length."},
-        {mp3OfFrames(1),                      true,     "its header gives it no length."},
+        // Fewer samples than the encoder's own delay, which leave no sound at all.
+        {mp3OfFrames(1),                      false,    "it holds no sound."},
+        {mp3OfFrames(1),                      true,     "it holds no sound."},
+        {wavFile(22050, 1, SECOND, MPEG, 8),  true,     "a WAV file of MPEG audio"},
         // Within the limits, but it would keep a channel busy long after its sound had ended.
         {mp3ThatClaims(9s),                   false,    "claims to last 8.95 s but holds 0.11 s"},
     }};
@@ -185,6 +187,22 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
     }
     write(SOUND, mp3ThatClaims(9min));
     EXPECT_NEAR(rig.engine.mixer.loadStream(SOUND)->duration() / 1min, 9, 0.01);
+}
+
+TEST(SoundFiles, AToneRewoundAtItsEndPlaysTheSameSamplesAgain) {
+    const Assets assets{BUILT};
+    for (const bool isStreamed : {true, false}) {
+        SoundFile sound{assets, "Assets/Audio/Sounds/fleetShield.mp3", isStreamed};
+        std::vector<std::vector<short>> passes(2);
+        for (std::vector<short>& samples : passes) {
+            for (std::vector<short> piece; !(piece = sound.read(50ms)).empty();) {
+                samples.insert(samples.end(), piece.begin(), piece.end());
+            }
+            sound.rewind();
+        }
+        EXPECT_GT(passes[0].size(), 1000u);
+        EXPECT_EQ(passes[0], passes[1]);
+    }
 }
 
 // Standard error goes into a file while it lives.

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <mpg123.h>
 
+#include <algorithm>
+
 namespace kelbrin {
 namespace {
 
@@ -32,10 +34,9 @@ public:
         // Held to what the first frame says, so that no later frame can change what the samples mean.
         mpg123_format_none(handle);
         mpg123_format(handle, sampleRate, channels == 2 ? MPG123_STEREO : MPG123_MONO, MPG123_ENC_FLOAT_32);
-        // Negative when the header gives no length, or one shorter than the encoder's own delay.
+        // Negative for a header that claims less than the encoder's own delay: no sound at all.
         const off_t frames = mpg123_length(handle);
-        header_ = {channels, static_cast<int>(sampleRate),
-                   frames >= 0 ? std::optional<std::int64_t>(frames) : std::nullopt};
+        header_ = {channels, static_cast<int>(sampleRate), std::max<std::int64_t>(frames, 0)};
     }
 
     std::size_t read(std::span<float> samples) override {

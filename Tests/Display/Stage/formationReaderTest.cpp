@@ -167,6 +167,8 @@ TEST_F(FormationReader, AnUnusableMapIsFatalAndIsNamed) {
         {with("/tilesets/0/image", "/etc/secret.png"), "Assets/Images/Profile3/secret.png"},
         {with("/tilesets/0/imagewidth", 5440), "starsBg.png"},
         {starMap(2, {}), "nothing to play"},
+        // Every object would be skipped.
+        {objectMap("planets", 2, {{"noSuchPlanet", 1}}), "nothing to play"},
         {starMap(32000, {1}), "224000 cells"},
         {objectMap("planets", 2, std::vector<TestObject>(8001, {"p", 1})), "8001 objects"},
         {objectMap("enemies", 9, {{"k", 1, {{"p", "1"}}}}), "main layer"},

@@ -42,7 +42,7 @@ void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, cons
 
 void TiledTranslationUtils::check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes) {
     const PreparedMap prepared = prepare(details.tiledLuaFilePathAndFileName, isMainLayer);
-    checkBeforePlay(prepared.map, prepared.tileSheet.get(), details, isMainLayer, classes);
+    checkBeforePlay(prepared.map, prepared.tileSheet.get(), details, isMainLayer, spriteUtils_, classes);
 }
 
 Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {

@@ -44,12 +44,27 @@ SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool 
 }
 
 void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
-                     bool isMainLayer, const ClassMapping& classes) {
+                     bool isMainLayer, SpriteUtils& spriteUtils, const ClassMapping& classes) {
     const std::string& modulePath = details.tiledLuaFilePathAndFileName;
-    // Objects are made only for play, so a layer whose every object would be skipped is found only then.
+    // As far as can be told without making it: an enemy's class may yet refuse what its properties say.
+    const auto canBeMade = [&](const TiledObject& object) {
+        switch (map.kind) {
+        case LayerKind::Enemies:
+            try {
+                recipeOf(classes, map, object);
+                return true;
+            } catch (const MapFault&) {
+                return false;
+            }
+        case LayerKind::Planets: return planetSpriteSpecifications::find(spriteUtils, object.name).has_value();
+        case LayerKind::PlanetAnimations: return planetAnimationSpriteSpecifications::find(object.name).has_value();
+        case LayerKind::Tiles: return false;
+        }
+        return false;
+    };
     const bool holdsItems = map.kind == LayerKind::Tiles
                                 ? std::ranges::any_of(map.cells, [&](int frame) { return tileSheet->hasFrame(frame); })
-                                : !map.objects.empty();
+                                : std::ranges::any_of(map.objects, canBeMade);
     if (!holdsItems) {
         throw unusableMap(modulePath, NOTHING_TO_PLAY);
     }

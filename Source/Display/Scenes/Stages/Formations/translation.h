@@ -58,11 +58,10 @@ private:
 // Throws MapFault if the map is not one for a layer of that kind. Gives the tile sheet of a tile layer.
 SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool isMainLayer);
 
-// Finds, from the prepared map alone, what `finish` would find of a translation of it in that slot: a tile layer with
-// no tile, an object layer with no object, or a boss stage's map without a boss that can be made. Throws FatalError as
-// `finish` does.
+// Finds, from the prepared map alone, what `finish` would find of a translation of it in that slot: a layer with no
+// item that can be made, or a boss stage's map without a boss that can be made. Throws FatalError as `finish` does.
 void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
-                     bool isMainLayer, const ClassMapping& classes);
+                     bool isMainLayer, SpriteUtils& spriteUtils, const ClassMapping& classes);
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason);
 // With the first boss that was skipped, if any: it would be the one line that explains the other.
