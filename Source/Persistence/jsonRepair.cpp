@@ -5,9 +5,6 @@
 namespace kelbrin::vorthane {
 namespace {
 
-// The game's own files are three deep.
-constexpr int DEEPEST_NESTING_KEPT = 16;
-
 bool startsNumber(char character) {
     return character == '-' || ('0' <= character && character <= '9');
 }

@@ -140,14 +140,12 @@ std::optional<std::string> keyOf(std::string_view text) {
 }
 
 bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept, int depth) {
-    // The game's own files are three deep.
-    constexpr int DEEPEST_SALVAGE = 16;
     kept = decodeJson(text, JsonComments::Skipped);
     if (!kept.is_discarded()) {
         return true;
     }
     kept = decodeJson(withoutUndecodableValues(text), JsonComments::Skipped);
-    if (!kept.is_discarded() || depth >= DEEPEST_SALVAGE) {
+    if (!kept.is_discarded() || depth >= DEEPEST_NESTING_KEPT) {
         return false;
     }
     const auto keep = [&](std::string_view part, auto&& store) {
