@@ -81,7 +81,7 @@ bool readValue(std::string_view text, Json& kept, std::size_t maxScores) {
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
     const std::size_t maxScores = options.maxScores;
-    return {.largestValue = Documents::LARGEST_FILE,
+    return {.largestValue = Documents::LARGEST_FILE_READ,
             .isOwnKey = options.isOwnKey,
             .readValue = [maxScores](std::string_view text, Json& kept) { return readValue(text, kept, maxScores); },
             // However long a list has grown, and whatever it holds, its best entries are kept.

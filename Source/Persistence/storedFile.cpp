@@ -75,7 +75,7 @@ void StoredFile::remove() {
 
 void StoredFile::replace(Reading& reading) {
     std::string text = encodeJson(reading.content);
-    if (text.size() > LARGEST_FILE) {
+    if (text.size() > LARGEST_FILE_READ_WHOLE) {
         if (!reading.trouble && !reading.text.empty()) {
             reading.noteLarge("would grow to", text.size());
         }
@@ -99,14 +99,14 @@ StoredFile::Reading StoredFile::readWhole() const {
         reading.isMoved = true;
         return reading;
     case Documents::Status::TooLarge:
-        reading.trouble = fmt::format("is larger than {} MiB", Documents::LARGEST_FILE >> 20);
+        reading.trouble = fmt::format("is larger than {} MiB", Documents::LARGEST_FILE_READ >> 20);
         reading.kept = "Nothing of it was read";
         reading.isMoved = true;
         return reading;
     case Documents::Status::Read: reading.text = std::move(file.content); break;
     }
 
-    const bool isLarge = reading.text.size() > LARGEST_FILE;
+    const bool isLarge = reading.text.size() > LARGEST_FILE_READ_WHOLE;
     if (!isLarge) {
         Json whole = decodeJson(reading.text);
         // The decoder takes a null byte for the end of the text, but what follows it is part of the file.

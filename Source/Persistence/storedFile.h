@@ -20,7 +20,7 @@ class StoredFile {
 public:
     // The game's own files take a few dozen kilobytes. Of a larger one, only the owner's own keys are read, and the
     // whole of it is put aside before it is next written.
-    static constexpr std::size_t LARGEST_FILE = 1 << 20;
+    static constexpr std::size_t LARGEST_FILE_READ_WHOLE = 1 << 20;
 
     // What an owner keeps of its file.
     struct Keeping {

@@ -20,7 +20,7 @@ using namespace testing;
 constexpr char FILE_NAME[] = "general.json";
 constexpr char ASIDE_NAME[] = "general.json.corrupt";
 // The game's own takes a few kilobytes.
-constexpr std::size_t LARGEST_FILE = 1 << 20;
+constexpr std::size_t LARGEST_FILE_READ_WHOLE = StoredFile::LARGEST_FILE_READ_WHOLE;
 
 struct GeneralDataStoreTest : StoredFileFixture {
     std::deque<GeneralDataStore> laterRuns;
@@ -265,34 +265,34 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
     };
     const Json ownPart = Json::parse(R"({"creditsAvailable": 9, "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})");
 
-    plant(FILE_NAME, filledTo(LARGEST_FILE));
+    plant(FILE_NAME, filledTo(LARGEST_FILE_READ_WHOLE));
     EXPECT_EQ(store.addCredits(2), 9);
     // Not printed if it fails: a megabyte would drown the report.
-    const std::string withNineCredits = filledTo(LARGEST_FILE).replace(20, 1, "9");
+    const std::string withNineCredits = filledTo(LARGEST_FILE_READ_WHOLE).replace(20, 1, "9");
     EXPECT_TRUE(textOf(FILE_NAME) == withNineCredits);
     // One more digit would take it past the largest file.
     EXPECT_EQ(store.addCredits(1), 10);
     EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 10,
                                                  "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})"));
     EXPECT_TRUE(textOf(ASIDE_NAME) == withNineCredits);
-    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, "would grow to", LARGEST_FILE + 1));
+    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, "would grow to", LARGEST_FILE_READ_WHOLE + 1));
 
-    for (const std::size_t size : {LARGEST_FILE + 1, std::size_t{8} << 20}) {
+    for (const std::size_t size : {LARGEST_FILE_READ_WHOLE + 1, std::size_t{8} << 20}) {
         plant(FILE_NAME, filledTo(size));
         EXPECT_TRUE(store.isStageUnlocked(stage));
         EXPECT_EQ(store.addCredits(2), 9);
         EXPECT_EQ(jsonOf(FILE_NAME), ownPart);
-        const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE + 1 ? ".1" : ".2");
+        const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE_READ_WHOLE + 1 ? ".1" : ".2");
         EXPECT_EQ(file_size(pathOf(asideName)), size);
         EXPECT_EQ(printedLines().back(), grownLine(asideName, "holds", size));
     }
 
     // Beyond what is ever read, the file is put aside unread.
-    plant(FILE_NAME, filledTo(LARGEST_FILE));
-    resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE + 1);
+    plant(FILE_NAME, filledTo(LARGEST_FILE_READ_WHOLE));
+    resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE_READ + 1);
     EXPECT_FALSE(store.isStageUnlocked(stage));
     EXPECT_EQ(store.addCredits(), 1);
-    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".3"))), Documents::LARGEST_FILE + 1);
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".3"))), Documents::LARGEST_FILE_READ + 1);
     EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".3"), "is larger than 64 MiB",
                                                   "Nothing of it was read"));
 }

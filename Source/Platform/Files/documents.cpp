@@ -1,6 +1,6 @@
 #include "Platform/Files/documents.h"
 
-#include "Platform/Files/exclusiveLock.h"
+#include "Platform/Files/documentsFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,9 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Step = Documents::Failure::Step;
+using documentsFolder::failureOf;
 
-// Where those that wait for a turn queue.
-constexpr char TURN_QUEUE[] = "turn.lock";
 // How a temporary file's name ends: ".tmp." and what makes it new.
 constexpr std::string_view TEMPORARY_MARK = ".tmp.";
 constexpr std::string_view TEMPORARY_UNIQUE_PART = "XXXXXX";
@@ -28,31 +27,6 @@ constexpr std::string_view TEMPORARY_UNIQUE_PART = "XXXXXX";
 constexpr auto LONGEST_WRITE = 10min;
 // Temporary files are left only by kills, which are rare.
 constexpr auto TIME_BETWEEN_SWEEPS = 1min;
-
-std::string reasonOf(int error) {
-    return std::generic_category().message(error);
-}
-
-Documents::Failure failureOf(Step step, fs::path path, int error) {
-    return {step, std::move(path), reasonOf(error)};
-}
-
-// The errors of a file system that keeps no locks, or none on a folder, which it cannot open for writing.
-bool isWithoutLocks(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EBADF;
-}
-
-std::string patienceText(std::chrono::milliseconds patience) {
-    return patience % 1s == 0ms ? std::to_string(patience / 1s) + " s" : std::to_string(patience.count()) + " ms";
-}
-
-void makeFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        throw Documents::Failure(Step::Writing, folder, error.message());
-    }
-}
 
 // The reason, if any.
 std::optional<int> writeAndFlush(int file, std::string_view content) {
@@ -78,7 +52,7 @@ void flushFolder(const fs::path& folder) {
 }
 
 void replaceFile(const fs::path& path, std::string_view content) {
-    makeFolder(path.parent_path());
+    documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
     temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_PART);
@@ -127,76 +101,6 @@ std::optional<int> readAll(int file, std::string& content) {
 Documents::Failure::Failure(Step step, fs::path path, std::string reason)
     : std::runtime_error(path.string() + ": " + reason), step(step), path(std::move(path)), reason(std::move(reason)) {}
 
-Documents::Turn::Turn(Documents& documents, const std::string& forName) : documents_(documents) {
-    documents_.beginTurn(forName);
-}
-
-Documents::Turn::~Turn() {
-    documents_.endTurn();
-}
-
-Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), patience_(patience) {}
-
-Documents::~Documents() {
-    if (held_ >= 0) {
-        ::close(held_);
-    }
-}
-
-void Documents::beginTurn(const std::string& forName) {
-    if (turns_ > 0) {
-        ++turns_;
-        return;
-    }
-    makeFolder(folder_);
-    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        throw failureOf(Step::Writing, folder_, errno);
-    }
-    // Whoever holds the queue is next. A process that has just had its turn queues behind those that were already
-    // waiting, rather than take the folder again before any of them wakes. The queue keeps the order and nothing else:
-    // should it be lost, or something else be at its name, turns are still had one at a time.
-    const int queue =
-        ::open((folder_ / TURN_QUEUE).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    const auto deadline = std::chrono::steady_clock::now() + patience_;
-    const int queueError = queue >= 0 ? lockExclusively(queue, patience_) : ENOENT;
-    int error = queueError == EWOULDBLOCK ? queueError
-                                          : lockExclusively(folder, std::chrono::ceil<std::chrono::milliseconds>(
-                                                                        deadline - std::chrono::steady_clock::now()));
-    int held = error == 0 ? folder : -1;
-    // A network home, say, may lock only a file open for writing: then the queue is the lock, if it could be had.
-    if (isWithoutLocks(error) && queueError == 0) {
-        held = queue;
-        error = 0;
-    } else if (isWithoutLocks(error) && (queue < 0 || isWithoutLocks(queueError))) {
-        // Taking turns is then up to the player.
-        error = 0;
-    }
-    if (held != folder) {
-        ::close(folder);
-    }
-    if (queue >= 0 && held != queue) {
-        ::close(queue);
-    }
-    if (error != 0) {
-        throw error == EWOULDBLOCK
-            ? Failure(Step::Writing, folder_ / forName,
-                      "another program has kept its folder for longer than " + patienceText(patience_))
-            : failureOf(Step::Writing, folder_, error);
-    }
-    held_ = held;
-    turns_ = 1;
-    sweepTemporaryFiles();
-}
-
-void Documents::endTurn() {
-    if (--turns_ == 0 && held_ >= 0) {
-        // Closing it lets the lock go.
-        ::close(std::exchange(held_, -1));
-    }
-}
-
 void Documents::sweepTemporaryFiles() {
     const auto now = std::chrono::steady_clock::now();
     if (lastSweep_ && now - *lastSweep_ < TIME_BETWEEN_SWEEPS) {
@@ -239,7 +143,7 @@ Documents::File Documents::read(const std::string& name) const {
         error = errno;
     } else if (!S_ISREG(facts.st_mode)) {
         found.status = Status::NotAFile;
-    } else if (static_cast<std::uintmax_t>(facts.st_size) > LARGEST_FILE) {
+    } else if (static_cast<std::uintmax_t>(facts.st_size) > LARGEST_FILE_READ) {
         found.status = Status::TooLarge;
     } else {
         found.content.resize(static_cast<std::size_t>(facts.st_size));

@@ -14,8 +14,8 @@ namespace kelbrin {
 // folder itself, which nothing that is put in the folder can damage, and queue for it in the order they came.
 class Documents {
 public:
-    // Larger files are not read.
-    static constexpr std::size_t LARGEST_FILE = 64 << 20;
+    // Larger files are not read at all.
+    static constexpr std::size_t LARGEST_FILE_READ = 64 << 20;
     // Far longer than another process takes for its turn, which is a few milliseconds. One that keeps the folder
     // longer has stopped.
     static constexpr std::chrono::milliseconds PATIENCE{5000};
