@@ -64,6 +64,38 @@ bool isOwnKey(std::string_view name) {
     return std::ranges::any_of(KEYS, [&](const auto& key) { return key.second == name; });
 }
 
+// Of a file grown far too large: the entries of its maps that the game reads.
+std::function<bool(std::string_view, std::string_view)> usefulEntriesOf(const GameStructure& gameStructure) {
+    return [&gameStructure](std::string_view key, std::string_view entry) {
+        if (key == nameOf(Key::StageToContinue)) {
+            return entry == "modeName" || entry == "levelName" || entry == "stageName";
+        }
+        return (key == nameOf(Key::UnlockStatuses) || key == nameOf(Key::StarScores)) &&
+               gameStructure.hasStageKey(entry);
+    };
+}
+
+// A count past the largest is no reason to take a player for a new one.
+std::optional<std::string> holdCountsToTheLargest(Json& content) {
+    std::optional<std::string> trouble;
+    for (const Key key : {Key::TimesOpened, Key::TimesRatingAsked, Key::CreditsAvailable}) {
+        const auto found = content.find(nameOf(key));
+        if (found != content.end() && found->is_number() && found->get<double>() > LARGEST_COUNT) {
+            trouble = trouble.value_or(fmt::format("holds {} as \"{}\", which the game reads as its largest count, {}",
+                                                   found->dump(), nameOf(key), LARGEST_COUNT));
+            *found = LARGEST_COUNT;
+        }
+    }
+    return trouble;
+}
+
+// What the game would not have stored before the first opening was counted.
+bool holdsProgress(const Json& content) {
+    return std::ranges::any_of(std::initializer_list{Key::TimesRatingAsked, Key::LastInitials, Key::StageToContinue,
+                                                     Key::StarScores, Key::CreditsAvailable},
+                               [&](Key key) { return content.contains(nameOf(key)); });
+}
+
 Json valueIn(const Json& content, Key key) {
     return storedValues::field(content, nameOf(key));
 }
@@ -134,14 +166,18 @@ FatalError fatalErrorOf(const Documents::Failure& failure) {
 
 GeneralDataStore::GeneralDataStore(Documents& documents, Console& console, const GameStructure& gameStructure,
                                    DummyAnalytics& analytics)
-    : file_(documents, console, "general.json", {.isOwnKey = isOwnKey}), gameStructure_(gameStructure),
-      analytics_(analytics) {}
+    : file_(documents, console, "general.json",
+            {.reading = {.isOwnKey = isOwnKey, .isUsefulEntry = usefulEntriesOf(gameStructure)},
+             .tidy = holdCountsToTheLargest}),
+      gameStructure_(gameStructure), analytics_(analytics) {}
 
 int GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
     int openings = 0;
     change([&](Json& content) {
+        // A file whose count was lost to damage still holds the progress that came after the first opening.
+        const bool isFirst = countIn(content, Key::TimesOpened) == 0 && !holdsProgress(content);
         openings = addTo(content, Key::TimesOpened, 1);
-        if (openings == 1) {
+        if (isFirst) {
             if (grants.stageToContinue && !stageToContinueIn(content)) {
                 setIn(content, Key::StageToContinue, stageRecord(*grants.stageToContinue));
             }

@@ -1,133 +1,113 @@
 #include "Persistence/jsonSalvage.h"
 
-#include "Persistence/jsonRepair.h"
+#include "Persistence/jsonAssembly.h"
+#include "Persistence/jsonScanner.h"
 #include "Platform/Files/json.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kelbrin::vorthane {
 namespace {
 
-constexpr std::string_view WHITE_SPACE = " \t\r\n";
-// What ends a number, true, false or null.
-constexpr std::string_view AFTER_A_WORD = ",}] \t\r\n/";
+using Json = nlohmann::json;
+using Token = JsonScanner::Token;
 
-// Walks a JSON text, keeping the first fault that it meets.
-class Scanner {
+// Hands the decoder the text a byte at a time, and tells how far it has read, which the decoder keeps to itself.
+class ReadingIterator {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-    bool atEnd() const { return at_ >= text_.size(); }
-    char next() const { return text_[at_]; }
-    std::size_t at() const { return at_; }
+    ReadingIterator(const char* at, const char** farthest) : at_(at), farthest_(farthest) {}
 
-    bool take(char character) {
-        const bool isThere = !atEnd() && next() == character;
-        at_ += isThere;
-        return isThere;
+    reference operator*() const { return *at_; }
+    ReadingIterator& operator++() {
+        *farthest_ = ++at_;
+        return *this;
     }
-
-    // Some editors begin a file with one.
-    void skipByteOrderMark() {
-        constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-        at_ += text_.substr(at_).starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+    ReadingIterator operator++(int) {
+        ReadingIterator before = *this;
+        ++*this;
+        return before;
     }
-
-    // Comments are not JSON, but say nothing about what stands around them.
-    void skipSpace() {
-        do {
-            while (!atEnd() && WHITE_SPACE.find(next()) != std::string_view::npos) {
-                ++at_;
-            }
-        } while (skipComment());
-    }
-
-    // The text of the value that starts here: empty if none does, none if the text ends inside it.
-    std::optional<std::string_view> value() {
-        const std::size_t start = at_;
-        if (!atEnd() && next() == '"') {
-            if (!skipText()) {
-                return std::nullopt;
-            }
-        } else if (!atEnd() && (next() == '{' || next() == '[')) {
-            if (!skipNesting()) {
-                return std::nullopt;
-            }
-        } else {
-            while (!atEnd() && AFTER_A_WORD.find(next()) == std::string_view::npos) {
-                ++at_;
-            }
-        }
-        return text_.substr(start, at_ - start);
-    }
-
-    void noteNotJson(std::size_t where) { note(where, fmt::format("it is not JSON from byte {} on", where + 1)); }
-    void noteCut() { note(text_.size(), fmt::format("it ends too soon, after byte {}", text_.size())); }
-
-    std::optional<std::string> fault() const { return fault_ ? std::optional(fault_->second) : std::nullopt; }
+    bool operator==(const ReadingIterator& other) const { return at_ == other.at_; }
 
 private:
-    void note(std::size_t where, std::string what) {
-        if (!fault_ || where < fault_->first) {
-            fault_.emplace(where, std::move(what));
-        }
+    const char* at_;
+    const char** farthest_;
+};
+
+// What the decoder reads goes to the assembly. The decoder stops at the first fault, and says where it is.
+class Events {
+public:
+    Events(JsonAssembly& assembly, std::string_view text, const char* const& farthest)
+        : assembly_(assembly), text_(text), farthest_(farthest) {}
+
+    bool null() { return word(nullptr); }
+    bool boolean(bool value) { return word(value); }
+    bool number_integer(Json::number_integer_t value) { return word(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return word(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return word(value); }
+    bool string(std::string& value) {
+        isLastAWord_ = false;
+        assembly_.scalar(std::move(value), at());
+        return true;
+    }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return open(Json::value_t::object); }
+    bool key(std::string& key) {
+        isLastAWord_ = false;
+        assembly_.key(std::move(key), at());
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::value_t::array); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) {
+        errorAt_ = position;
+        return false;
     }
 
-    bool skipComment() {
-        const std::string_view rest = text_.substr(at_);
-        const bool isLine = rest.starts_with("//");
-        if (!isLine && !rest.starts_with("/*")) {
-            return false;
-        }
-        noteNotJson(at_);
-        const std::size_t end = text_.find(isLine ? "\n" : "*/", at_ + 2);
-        at_ = end == std::string_view::npos ? text_.size() : end + (isLine ? 1 : 2);
+    // How far into the piece the decoder had read when it stopped at a fault, counting the byte that it stopped at.
+    std::optional<std::size_t> errorAt() const { return errorAt_; }
+    bool isLastAWord() const { return isLastAWord_; }
+
+private:
+    std::size_t at() const { return static_cast<std::size_t>(farthest_ - text_.data()); }
+
+    bool word(Json value) {
+        assembly_.scalar(std::move(value), at());
+        isLastAWord_ = true;
+        return true;
+    }
+    bool open(Json::value_t kind) {
+        isLastAWord_ = false;
+        return assembly_.open(kind, at());
+    }
+    bool close() {
+        isLastAWord_ = false;
+        assembly_.close(at());
         return true;
     }
 
-    // From the opening quote to past the closing one.
-    bool skipText() {
-        for (++at_; !atEnd(); ++at_) {
-            if (next() == '\\') {
-                ++at_;
-            } else if (next() == '"') {
-                ++at_;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // From the opening bracket to past the one that closes it.
-    bool skipNesting() {
-        int depth = 0;
-        while (!atEnd()) {
-            if (next() == '"') {
-                if (!skipText()) {
-                    return false;
-                }
-                continue;
-            }
-            if (skipComment()) {
-                continue;
-            }
-            depth += next() == '{' || next() == '[';
-            depth -= next() == '}' || next() == ']';
-            ++at_;
-            if (depth == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
+    JsonAssembly& assembly_;
     std::string_view text_;
-    std::size_t at_ = 0;
-    std::optional<std::pair<std::size_t, std::string>> fault_;
+    const char* const& farthest_;
+    std::optional<std::size_t> errorAt_;
+    bool isLastAWord_ = false;
 };
+
+std::string valueOf(const std::string& key) {
+    // A key of another program's may be of any length.
+    constexpr std::size_t LONGEST_KEY_SHOWN = 64;
+    return key.size() <= LONGEST_KEY_SHOWN ? "the value of \"" + key + '"' : "a value";
+}
 
 // Most keys are plain, and need no decoding: a long file can hold millions.
 std::optional<std::string> keyOf(std::string_view text) {
@@ -135,133 +115,173 @@ std::optional<std::string> keyOf(std::string_view text) {
     if (text.size() >= 2 && text.back() == '"' && std::ranges::all_of(text.substr(1, text.size() - 2), isPlain)) {
         return std::string(text.substr(1, text.size() - 2));
     }
-    const nlohmann::json decoded = decodeJson(text);
+    const Json decoded = Json::parse(text, nullptr, false);
     return decoded.is_string() ? std::optional(decoded.get<std::string>()) : std::nullopt;
 }
 
-bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept, int depth) {
-    kept = decodeJson(text, JsonComments::Skipped);
-    if (!kept.is_discarded()) {
-        return true;
+// The decoder reads what stands whole; where it stops at a fault, the scanner finds the next piece that may stand
+// whole, at the level that the fault left open, and gives it back to the decoder.
+class Salvage {
+public:
+    Salvage(std::string_view text, const JsonKeeping& keeping, bool isLarge)
+        : text_(text), scanner_(text), assembly_(keeping, isLarge) {}
+
+    Json read(JsonDamage& damage) {
+        if (decode(text_)) {
+            // The decoder takes a null byte for the end of the text, but what follows it is part of the file.
+            const std::size_t nullByte = text_.find('\0');
+            if (nullByte == std::string_view::npos) {
+                return assembly_.finish(damage);
+            }
+            noteNotJson(nullByte);
+            scanner_.moveToTokenHolding(nullByte, 0);
+        }
+        if (assembly_.depth() > 0 || assembly_.isTopLevelClosed()) {
+            goOn();
+        }
+        return assembly_.finish(damage);
     }
-    kept = decodeJson(withoutUndecodableValues(text), JsonComments::Skipped);
-    if (!kept.is_discarded() || depth >= DEEPEST_NESTING_KEPT) {
+
+private:
+    void goOn() {
+        while (true) {
+            const Token token = scanner_.next();
+            const std::size_t at = scanner_.at();
+            if (token == Token::End) {
+                return;
+            }
+            if (token == Token::Comma) {
+                scanner_.take();
+            } else if (assembly_.depth() == 0) {
+                // What a stray bracket cut off from the top-level object still belongs to it.
+                if (isMemberAhead()) {
+                    assembly_.reopenTopLevel();
+                } else {
+                    skipDamage(token);
+                }
+            } else if (token == Token::Close) {
+                scanner_.take();
+                assembly_.close(scanner_.at());
+            } else if (assembly_.isInObject() && isMemberAhead()) {
+                readMember();
+            } else if (!assembly_.isInObject() &&
+                       (token == Token::Open || token == Token::Text || token == Token::Word)) {
+                readPiece();
+            } else {
+                noteNotJson(at);
+                skipDamage(token);
+            }
+        }
+    }
+
+    // A key and its colon.
+    bool isMemberAhead() {
+        const std::size_t at = scanner_.at();
+        const bool isMember = scanner_.next() == Token::Text && (scanner_.take(), scanner_.next() == Token::Colon);
+        scanner_.moveToTokenHolding(at, at);
+        return isMember;
+    }
+
+    void readMember() {
+        const std::size_t at = scanner_.at();
+        const std::string_view keyText = scanner_.take();
+        scanner_.next();
+        scanner_.take();
+        std::optional<std::string> key = keyOf(keyText);
+        if (!key) {
+            noteNotJson(at);
+            scanner_.next();
+            scanner_.takeValue();
+            return;
+        }
+        assembly_.key(std::move(*key), scanner_.at());
+        const Token token = scanner_.next();
+        if (token == Token::Open || token == Token::Text || token == Token::Word) {
+            readPiece();
+        } else {
+            noteNotJson(scanner_.at());
+        }
+    }
+
+    void readPiece() {
+        const std::size_t start = scanner_.at();
+        const bool isWord = scanner_.next() == Token::Word;
+        const std::string_view piece = scanner_.takeValue();
+        if (isWord && scanner_.isCutAt(start + piece.size())) {
+            noteCut();
+            return;
+        }
+        decode(piece);
+    }
+
+    // Gives the piece to the decoder. Where it stops at a fault, the scanner is left at the token where the fault is.
+    bool decode(std::string_view piece) {
+        const std::size_t start = static_cast<std::size_t>(piece.data() - text_.data());
+        const std::size_t depth = assembly_.depth();
+        const char* farthest = piece.data();
+        Events events{assembly_, text_, farthest};
+        const ReadingIterator first{piece.data(), &farthest};
+        const ReadingIterator last{piece.data() + piece.size(), &farthest};
+        if (Json::sax_parse(first, last, &events)) {
+            return true;
+        }
+        if (!events.errorAt()) {
+            // Refused for its nesting: the scanner only counts, so it passes over any depth.
+            assembly_.discardNestingRefused();
+            scanner_.moveToBracketDeeperThan(LARGEST_JSON_DEPTH - static_cast<int>(depth), start);
+            assembly_.noteFault(
+                fmt::format("it nests deeper than {} levels from byte {} on", LARGEST_JSON_DEPTH, scanner_.at() + 1));
+            scanner_.takeValue();
+            return false;
+        }
+        // The byte that the decoder stopped at. Past a word that it could not read, it has read one byte more.
+        const std::size_t at = std::min(start + *events.errorAt() - 1, start + piece.size());
+        const bool followsAWord = at > start && isWordEndingAt(at, start);
+        const bool isAtEnd = scanner_.isCutAt(at);
+        if (isAtEnd && followsAWord && events.isLastAWord()) {
+            assembly_.dropLastWord();
+        }
+        scanner_.moveToTokenHolding(followsAWord && !events.isLastAWord() ? at - 1 : at, start);
+        // A comment is passed over as if it were space, but it is where the text stops being JSON.
+        const std::size_t faultAt = std::min(at, scanner_.at());
+        if (isAtEnd && at == text_.size()) {
+            noteCut();
+        } else if (const std::string* key = assembly_.awaitedKey(); key && !isAtEnd) {
+            assembly_.noteFault(fmt::format("{} at byte {} cannot be read", valueOf(*key), faultAt + 1));
+        } else {
+            noteNotJson(faultAt);
+        }
         return false;
     }
-    const auto keep = [&](std::string_view part, auto&& store) {
-        nlohmann::json value;
-        decodeWhatCanBeRead(part, value, depth + 1);
-        if (!value.is_discarded()) {
-            store(std::move(value));
-        }
-    };
-    if (text.starts_with('{')) {
-        kept = nlohmann::json::object();
-        for (const ObjectScan::Member& member : scanObject(text).members) {
-            keep(member.value, [&](nlohmann::json value) { kept[member.key] = std::move(value); });
-        }
-    } else if (text.starts_with('[')) {
-        kept = nlohmann::json::array();
-        forEachElement(text, [&](std::string_view element) {
-            keep(element, [&](nlohmann::json value) { kept.push_back(std::move(value)); });
-        });
+
+    bool isWordEndingAt(std::size_t end, std::size_t from) {
+        scanner_.moveToTokenHolding(end - 1, from);
+        return scanner_.next() == Token::Word && (scanner_.take(), scanner_.at() == end);
     }
-    return false;
-}
+
+    // Brackets take what they hold with them.
+    void skipDamage(Token token) {
+        if (token == Token::Open) {
+            scanner_.takeValue();
+        } else {
+            scanner_.take();
+        }
+    }
+
+    void noteNotJson(std::size_t at) { assembly_.noteFault(fmt::format("it is not JSON from byte {} on", at + 1)); }
+    void noteCut() { assembly_.noteFault(fmt::format("it ends too soon, after byte {}", text_.size())); }
+
+    std::string_view text_;
+    JsonScanner scanner_;
+    JsonAssembly assembly_;
+};
 
 } // namespace
 
-ObjectScan scanObject(std::string_view text, const std::function<bool(std::string_view key)>& isWanted) {
-    ObjectScan scan;
-    Scanner scanner{text};
-    scanner.skipByteOrderMark();
-    scanner.skipSpace();
-    if (!scanner.take('{')) {
-        scan.fault = "it holds no JSON object";
-        return scan;
-    }
-    std::optional<std::size_t> lastComma;
-    while (true) {
-        scanner.skipSpace();
-        if (scanner.atEnd()) {
-            scanner.noteCut();
-            break;
-        }
-        if (scanner.take('}')) {
-            if (lastComma) {
-                scanner.noteNotJson(*lastComma);
-            }
-            scanner.skipSpace();
-            if (!scanner.atEnd()) {
-                scanner.noteNotJson(scanner.at());
-            }
-            break;
-        }
-        const std::size_t keyStart = scanner.at();
-        const auto key = scanner.next() == '"' ? scanner.value() : std::string_view{};
-        scanner.skipSpace();
-        if (!key || scanner.atEnd()) {
-            scanner.noteCut();
-            break;
-        }
-        if (key->empty() || !scanner.take(':')) {
-            scanner.noteNotJson(key->empty() ? keyStart : scanner.at());
-            break;
-        }
-        scanner.skipSpace();
-        const std::size_t valueStart = scanner.at();
-        const auto value = scanner.atEnd() ? std::nullopt : scanner.value();
-        if (value && value->empty()) {
-            scanner.noteNotJson(valueStart);
-            break;
-        }
-        if (const auto decodedKey = keyOf(*key); !decodedKey) {
-            scanner.noteNotJson(keyStart);
-        } else if (!isWanted || isWanted(*decodedKey)) {
-            scan.members.push_back({*decodedKey, value.value_or(text.substr(valueStart)), valueStart});
-        }
-        if (!value) {
-            scanner.noteCut();
-            break;
-        }
-        scanner.skipSpace();
-        lastComma = scanner.atEnd() || scanner.next() != ',' ? std::nullopt : std::optional(scanner.at());
-        if (!lastComma && !scanner.atEnd() && scanner.next() != '}') {
-            scanner.noteNotJson(scanner.at());
-            break;
-        }
-        scanner.take(',');
-    }
-    scan.fault = scanner.fault();
-    return scan;
-}
-
-void forEachElement(std::string_view list, const std::function<void(std::string_view element)>& use) {
-    Scanner scanner{list};
-    scanner.skipSpace();
-    if (!scanner.take('[')) {
-        return;
-    }
-    do {
-        scanner.skipSpace();
-        const auto element = scanner.atEnd() ? std::nullopt : scanner.value();
-        if (!element || element->empty()) {
-            return;
-        }
-        use(*element);
-        scanner.skipSpace();
-    } while (scanner.take(','));
-}
-
-bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept) {
-    return decodeWhatCanBeRead(text, kept, 0);
-}
-
-std::string faultInValueOf(const ObjectScan::Member& member) {
-    // A key of another program's may be of any length.
-    constexpr std::size_t LONGEST_KEY_SHOWN = 64;
-    const std::string value = member.key.size() <= LONGEST_KEY_SHOWN ? "the value of \"" + member.key + '"' : "a value";
-    return fmt::format("{} at byte {} cannot be read", value, member.offset + 1);
+JsonDamage readJsonObject(std::string_view text, const JsonKeeping& keeping, bool isLarge, Json& content) {
+    JsonDamage damage;
+    content = Salvage(text, keeping, isLarge).read(damage);
+    return damage;
 }
 
 } // namespace kelbrin::vorthane

@@ -1,5 +1,7 @@
-// What can still be read of a JSON text that does not decode whole. A decoder gives up on all of it over one stray
-// comma; this finds the values that stand whole around the damage, as texts to be decoded one by one.
+// Reads the JSON object of a stored file, whatever damage, other programs or time have done to it. The decoder reads
+// all that stands whole before the first fault; from there on, a scanner finds the next member or element that stands
+// whole and hands it back to the decoder, at every level that the fault left open. So one bad byte costs only the
+// value that it is in.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -8,37 +10,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kelbrin::vorthane {
 
-struct ObjectScan {
-    struct Member {
-        std::string key;
-        // Up to the end of the text, if the text ends inside it.
-        std::string_view value;
-        // Where the value starts in the text.
-        std::size_t offset = 0;
-    };
-
-    // In the order of the text, up to the first place past which nothing can be told apart.
-    std::vector<Member> members;
-    // The first thing that is wrong, and where: "it is not JSON from byte 12 on".
-    std::optional<std::string> fault;
+// What the owner of a file keeps of it. Each rule holds as the file is read, however it has to be read, so that what
+// is kept never depends on where the damage is.
+struct JsonKeeping {
+    // Of a large file, the top-level members that are read at all. Left empty, all.
+    std::function<bool(std::string_view key)> isOwnKey;
+    // Of a large file, the entries that are kept of the map under a top-level key. Left empty, all.
+    std::function<bool(std::string_view key, std::string_view entryKey)> isUsefulEntry;
+    // How an element of the list under a top-level key joins it, one at a time, so that a list of any length never
+    // sits in memory whole. Left empty, it is appended.
+    std::function<void(nlohmann::json& list, nlohmann::json element)> takeIn;
 };
 
-// Of the members of the object that the text holds, those with a key that is wanted. Comments, a comma before the end
-// and text after the object are faults, but lose nothing.
-ObjectScan scanObject(std::string_view text, const std::function<bool(std::string_view key)>& isWanted = nullptr);
+struct JsonDamage {
+    // The first thing that is wrong, and where: "it is not JSON from byte 12 on".
+    std::optional<std::string> fault;
+    // Whether a list kept fewer elements than it was given.
+    bool hasTakenOut = false;
+};
 
-// The texts of the elements of the list that the text holds, up to the first that cannot be told apart.
-void forEachElement(std::string_view list, const std::function<void(std::string_view element)>& use);
+// A large file is one that has grown far beyond what its owner writes: of it, only what the owner has a use for is
+// read, and no value below its top level that takes more than LARGEST_VALUE_KEPT bytes.
+inline constexpr std::size_t LARGEST_VALUE_KEPT = 64 << 10;
 
-// For a member whose value could not be decoded.
-std::string faultInValueOf(const ObjectScan::Member& member);
-
-// Decodes what can be read of a value: what cannot is taken out and, of an object or a list that is cut short, what
-// stands whole before the cut is kept. Discarded if nothing can be. Says whether it decoded whole.
-bool decodeWhatCanBeRead(std::string_view text, nlohmann::json& kept);
+// Fills `content` with the object that the text holds, as far as it can be read and as the keeping keeps it: an
+// empty object if none can be.
+JsonDamage readJsonObject(std::string_view text, const JsonKeeping& keeping, bool isLarge, nlohmann::json& content);
 
 } // namespace kelbrin::vorthane

@@ -1,6 +1,5 @@
 #include "Persistence/scoresFile.h"
 
-#include "Persistence/jsonSalvage.h"
 #include "Persistence/storedValues.h"
 #include "Platform/Base/fatalError.h"
 #include "Platform/Files/json.h"
@@ -61,42 +60,14 @@ Json bestOf(const Json& stored, std::size_t maxScores) {
     return list;
 }
 
-// A list is read an entry at a time, so that only the best of one that has grown to any length are ever held.
-bool readValue(std::string_view text, Json& kept, std::size_t maxScores) {
-    if (!text.starts_with('[')) {
-        kept = decodeJson(text, JsonComments::Skipped);
-        return !kept.is_discarded();
-    }
-    bool isWhole = true;
-    kept = Json::array();
-    forEachElement(text, [&](std::string_view element) {
-        Json entry = decodeJson(element, JsonComments::Skipped);
-        isWhole = isWhole && !entry.is_discarded();
-        offer(kept, std::move(entry), maxScores);
-    });
-    return isWhole;
-}
-
 } // namespace
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
     const std::size_t maxScores = options.maxScores;
-    return {.largestValue = Documents::LARGEST_FILE_READ,
-            .isOwnKey = options.isOwnKey,
-            .readValue = [maxScores](std::string_view text, Json& kept) { return readValue(text, kept, maxScores); },
-            // However long a list has grown, and whatever it holds, its best entries are kept.
-            .tidy =
-                [maxScores](Json& scores) {
-                    bool hasTakenOut = false;
-                    for (Json& stored : scores) {
-                        if (stored.is_array()) {
-                            Json best = bestOf(stored, maxScores);
-                            hasTakenOut = hasTakenOut || best.size() < stored.size();
-                            stored = std::move(best);
-                        }
-                    }
-                    return hasTakenOut;
-                }};
+    // However long a list has grown, and whatever it holds, its best entries are kept.
+    return {.reading = {.isOwnKey = options.isOwnKey,
+                        .isUsefulEntry = [](std::string_view, std::string_view) { return false; },
+                        .takeIn = [maxScores](Json& list, Json entry) { offer(list, std::move(entry), maxScores); }}};
 }
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)

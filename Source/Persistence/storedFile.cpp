@@ -1,10 +1,11 @@
 #include "Persistence/storedFile.h"
 
-#include "Persistence/jsonSalvage.h"
 #include "Platform/Files/json.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace kelbrin::vorthane {
 
@@ -14,6 +15,29 @@ namespace {
 
 // Far more than a player's disk will ever damage. Beyond it, the oldest damage gives way to the newest.
 constexpr int MOST_FILES_PUT_ASIDE = 1000;
+constexpr std::string_view ASIDE_MARK = ".corrupt";
+
+std::string asideNameOf(const std::string& name, int number) {
+    return name + std::string(ASIDE_MARK) + (number == 0 ? "" : '.' + std::to_string(number));
+}
+
+// The file's own name, or one that it is put aside under.
+bool isNameOf(std::string_view file, std::string_view name) {
+    if (!name.starts_with(file)) {
+        return false;
+    }
+    name.remove_prefix(file.size());
+    if (name.empty()) {
+        return true;
+    }
+    if (!name.starts_with(ASIDE_MARK)) {
+        return false;
+    }
+    name.remove_prefix(ASIDE_MARK.size());
+    return name.empty() ||
+           (name.size() > 1 && name[0] == '.' &&
+            std::ranges::all_of(name.substr(1), [](char character) { return '0' <= character && character <= '9'; }));
+}
 
 } // namespace
 
@@ -35,12 +59,7 @@ struct StoredFile::Reading {
 
 StoredFile::StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping)
     : documents_(documents), console_(console), name_(std::move(name)), keeping_(std::move(keeping)) {
-    if (!keeping_.isOwnKey) {
-        keeping_.isOwnKey = [](std::string_view) { return true; };
-    }
-    if (!keeping_.readValue) {
-        keeping_.readValue = [](std::string_view text, Json& kept) { return decodeWhatCanBeRead(text, kept); };
-    }
+    documents_.claim([name = name_](std::string_view other) { return isNameOf(name, other); });
 }
 
 Json StoredFile::read() const {
@@ -68,9 +87,8 @@ void StoredFile::remove() {
     const Documents::Turn turn{documents_, name_};
     if (const Reading reading = readWhole(); reading.trouble) {
         putAside(reading);
-    } else {
-        documents_.remove(name_);
     }
+    documents_.remove(name_);
 }
 
 void StoredFile::replace(Reading& reading) {
@@ -79,7 +97,7 @@ void StoredFile::replace(Reading& reading) {
         if (!reading.trouble && !reading.text.empty()) {
             reading.noteLarge("would grow to", text.size());
         }
-        keepOwnKeys(reading.content);
+        keepOwnPart(reading.content);
         text = encodeJson(reading.content);
     }
     if (reading.trouble) {
@@ -107,60 +125,29 @@ StoredFile::Reading StoredFile::readWhole() const {
     }
 
     const bool isLarge = reading.text.size() > LARGEST_FILE_READ_WHOLE;
-    if (!isLarge) {
-        Json whole = decodeJson(reading.text);
-        // The decoder takes a null byte for the end of the text, but what follows it is part of the file.
-        if (whole.is_object() && reading.text.find('\0') == std::string::npos) {
-            reading.content = std::move(whole);
-            if (keeping_.tidy && keeping_.tidy(reading.content)) {
-                reading.trouble = "holds more than the game keeps of it";
-                reading.kept = "What the game keeps stays in force";
-            }
-            return reading;
-        }
-        // Some encoders write an empty object as an empty list.
-        if (whole.is_array() && whole.empty()) {
-            return reading;
-        }
+    const JsonDamage damage = readJsonObject(reading.text, keeping_.reading, isLarge, reading.content);
+    const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt;
+    if (isLarge) {
+        reading.noteLarge("holds", reading.text.size());
+    } else if (damage.fault) {
+        reading.trouble = "is damaged: " + *damage.fault;
+        reading.kept = "What could be read of it stays in force";
+    } else if (damage.hasTakenOut || mended) {
+        reading.trouble = mended.value_or("holds more than the game keeps of it");
+        reading.kept = "What the game keeps stays in force";
     }
-    readMembers(reading, isLarge);
     return reading;
 }
 
-void StoredFile::readMembers(Reading& reading, bool isLarge) const {
-    const auto isKept = [&](std::string_view key) { return !isLarge || keeping_.isOwnKey(key); };
-    const ObjectScan scan = scanObject(reading.text, isKept);
-    std::optional<std::string> fault = scan.fault;
-    for (const ObjectScan::Member& member : scan.members) {
-        if (isLarge && member.value.size() > keeping_.largestValue) {
-            continue;
-        }
-        Json value;
-        if (!keeping_.readValue(member.value, value) && !fault) {
-            fault = faultInValueOf(member);
-        }
-        if (!value.is_discarded()) {
-            reading.content[member.key] = std::move(value);
-        }
-    }
-    if (isLarge) {
-        reading.noteLarge("holds", reading.text.size());
-    } else {
-        reading.trouble = "is damaged: " + fault.value_or("it cannot be read as JSON");
-        reading.kept = "What could be read of it stays in force";
-    }
-}
-
-void StoredFile::keepOwnKeys(Json& content) const {
-    std::erase_if(content.get_ref<Json::object_t&>(), [this](const auto& member) {
-        return !keeping_.isOwnKey(member.first) || encodeJson(member.second).size() > keeping_.largestValue;
-    });
+void StoredFile::keepOwnPart(Json& content) const {
+    // Read again as a large file would be, so that what stays is the same whichever way the file came to be large.
+    readJsonObject(encodeJson(content), keeping_.reading, true, content);
 }
 
 void StoredFile::putAside(const Reading& reading) {
     const auto aside = asideName();
     if (!aside) {
-        throw Documents::Failure(Documents::Failure::Step::Writing, documents_.folder() / (name_ + ".corrupt"),
+        throw Documents::Failure(Documents::Failure::Step::Writing, documents_.folder() / asideNameOf(name_, 0),
                                  "no name is free to keep damage under");
     }
     // A file that could be read is copied, not moved: what could be read of it is still in force, and must be there if
@@ -179,7 +166,7 @@ std::optional<std::string> StoredFile::asideName() const {
     std::optional<std::string> oldest;
     std::optional<std::filesystem::file_time_type> oldestTime;
     for (int number = 0; number <= MOST_FILES_PUT_ASIDE; ++number) {
-        std::string name = name_ + ".corrupt" + (number == 0 ? "" : '.' + std::to_string(number));
+        std::string name = asideNameOf(name_, number);
         if (!documents_.has(name)) {
             return name;
         }

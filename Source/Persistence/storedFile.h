@@ -4,6 +4,7 @@
 // ..., and one printed line says what was wrong and where it went.
 #pragma once
 
+#include "Persistence/jsonSalvage.h"
 #include "Platform/Base/console.h"
 #include "Platform/Files/documents.h"
 
@@ -18,22 +19,16 @@ namespace kelbrin::vorthane {
 
 class StoredFile {
 public:
-    // The game's own files take a few dozen kilobytes. Of a larger one, only the owner's own keys are read, and the
-    // whole of it is put aside before it is next written.
+    // The game's own files take a few dozen kilobytes. Of a larger one, only what the owner has a use for is read, and
+    // the whole of it is put aside before it is next written.
     static constexpr std::size_t LARGEST_FILE_READ_WHOLE = 1 << 20;
 
-    // What an owner keeps of its file.
+    // What an owner keeps of its file, however it was read.
     struct Keeping {
-        // Of a file beyond the largest, a larger value is not read. The owner's own values take far less, and all of
-        // them fit in the largest file.
-        std::size_t largestValue = 64 << 10;
-        std::function<bool(std::string_view key)> isOwnKey;
-        // What the owner keeps of a top-level value, given its text, when the file cannot be decoded whole: discarded
-        // to keep nothing. Says whether the text could be read whole. Left empty, what can be read of it is kept.
-        std::function<bool(std::string_view text, nlohmann::json& kept)> readValue;
-        // What the owner keeps of a file that decodes whole. Says whether it took anything out, which the file is then
-        // put aside for.
-        std::function<bool(nlohmann::json& content)> tidy;
+        JsonKeeping reading;
+        // Mends what the owner cannot keep as it is, once the file is read, and says what that was, as in "holds a
+        // count past the largest that the game keeps".
+        std::function<std::optional<std::string>(nlohmann::json& content)> tidy;
     };
 
     StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping);
@@ -49,7 +44,7 @@ public:
     // other copy of the game can come between. Throws Documents::Failure if the file cannot be read, put aside or
     // written, and leaves it as it was.
     void change(const Change& change);
-    // In a turn of its own. A file that would have been put aside before it was replaced is put aside instead.
+    // In a turn of its own. A file that would have been put aside before it was replaced is put aside first.
     void remove();
 
 private:
@@ -57,11 +52,10 @@ private:
     struct Reading;
 
     Reading readWhole() const;
-    void readMembers(Reading& reading, bool isLarge) const;
     // Puts the file aside if it should be, and writes what the reading now holds in its place.
     void replace(Reading& reading);
-    // Cuts the content down to what the owner needs of a file that would otherwise grow too large.
-    void keepOwnKeys(nlohmann::json& content) const;
+    // Cuts the content down to what the owner has a use for, as of a large file.
+    void keepOwnPart(nlohmann::json& content) const;
     void putAside(const Reading& reading);
     // The first free name, or else the one with the oldest damage.
     std::optional<std::string> asideName() const;

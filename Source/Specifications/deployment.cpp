@@ -11,11 +11,11 @@ namespace kelbrin::vorthane {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Credit, role, name)
 
 Deployment parseDeployment(std::string_view json, bool onAndroid) {
-    if (isNestedTooDeeply(json)) {
-        throw FatalError(fmt::format("{}: nested deeper than {} levels", DEPLOYMENT_FILE, LARGEST_JSON_DEPTH));
-    }
     // The parser's own complaints quote the text near the fault, which may be a secret, so they are not passed on.
     const auto settings = decodeJson(json);
+    if (settings.is_discarded() && isNestedTooDeeply(json)) {
+        throw FatalError(fmt::format("The file {} is damaged: {}.", DEPLOYMENT_FILE, tooDeeplyNestedText()));
+    }
     if (!settings.is_object()) {
         throw FatalError(fmt::format("{}: not a JSON object", DEPLOYMENT_FILE));
     }

@@ -21,6 +21,7 @@ GameStructure::GameStructure(Structure structure) : structure_(std::move(structu
         for (const LevelRecord& level : mode.levels) {
             for (const StageRecord& stage : level.stages) {
                 playOrder_.push_back({mode.name, level.name, stage.name});
+                stageKeys_.insert(playOrder_.back().text());
             }
         }
     }

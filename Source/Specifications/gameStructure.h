@@ -5,6 +5,9 @@
 #include "Specifications/structure.h"
 
 #include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace kelbrin::vorthane {
 
@@ -29,6 +32,9 @@ public:
     Found<ModeRecord> getMode(std::string_view modeName) const;
     Found<LevelRecord> getLevel(std::string_view modeName, std::string_view levelName) const;
     Found<StageRecord> getStage(const StageKey& stage) const;
+    // Whether the text is the key of one of its stages, enabled or not. Quick, since a long file is checked against it
+    // key by key.
+    bool hasStageKey(std::string_view text) const { return stageKeys_.contains(text); }
 
     // Where a player without a continue point starts. This and the searches below pass over disabled stages.
     StageKey getNamesOfComponentsOfFirstStage() const;
@@ -47,6 +53,7 @@ private:
 
     Structure structure_;
     PlayOrder playOrder_;
+    std::set<std::string, std::less<>> stageKeys_;
 };
 
 } // namespace kelbrin::vorthane

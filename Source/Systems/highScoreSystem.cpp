@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -15,19 +14,6 @@ using Json = nlohmann::json;
 
 // Shown for a stored score whose initials are unusable.
 constexpr char UNKNOWN_INITIALS[] = "---";
-
-// As a set, since a long file is checked against it key by key.
-std::function<bool(std::string_view key)> isStageOf(const GameStructure& gameStructure) {
-    std::set<std::string, std::less<>> stages;
-    for (const ModeRecord& mode : gameStructure.modes()) {
-        for (const LevelRecord& level : mode.levels) {
-            for (const StageRecord& stage : level.stages) {
-                stages.insert(StageKey{mode.name, level.name, stage.name}.text());
-            }
-        }
-    }
-    return [stages = std::move(stages)](std::string_view key) { return stages.contains(key); };
-}
 
 Json recordFor(const StageKey& stage) {
     return {{"mode", stage.modeName}, {"level", stage.levelName}, {"stage", stage.stageName}};
@@ -40,7 +26,7 @@ HighScoreSystem::HighScoreSystem(Documents& documents, const System& system, Con
     : scoresFile_(documents, system, console,
                   {.maxScores = MAXIMUM_NUMBER_OF_HIGH_SCORES_PER_STAGE,
                    .levelKeyFrom = {"mode", "level", "stage"},
-                   .isOwnKey = isStageOf(gameStructure)}),
+                   .isOwnKey = [&gameStructure](std::string_view key) { return gameStructure.hasStageKey(key); }}),
       analytics_(analytics) {}
 
 void HighScoreSystem::prepare() {

@@ -124,7 +124,7 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
                                     "false",
                                     "-1",
                                     "3.5",
-                                    "1e30",
+                                    "-1e30",
                                     "1e999",
                                     "[3]",
                                     R"("3")",
@@ -158,46 +158,79 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
     }
 }
 
-TEST_F(GeneralDataStoreTest, ADamagedFileKeepsWhatStandsWholeAndIsPutAsideWithALineBeforeItIsReplaced) {
+TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheValueThatItIsInAndTheFileIsPutAsideWithALineBeforeItIsReplaced) {
     const std::string seven = R"({"creditsAvailable": 7)";
+    const std::string sevenAndZed = R"({"creditsAvailable": 7, "lastInitials": "ZED"})";
+    // As the game writes it, with two stages of each map.
+    const std::string head = R"({"numberOfTimesAppOpened":12,"creditsAvailable":37)";
+    const std::string stars = R"("starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3})";
+    const std::string unlocks = R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true})";
+    const std::string whole = head + ',' + stars + ',' + unlocks + '}';
+    const auto replaced = [](std::string text, std::string_view what, std::string_view with) {
+        return text.replace(text.find(what), what.size(), with);
+    };
+    const std::string deepList = std::string(200'000, '[') + std::string(200'000, ']');
     const struct {
         std::string text;
-        int credits;
-        const char* initials;
+        std::string stays;
         std::string trouble;
     } cases[] = {
-        {"", 0, nullptr, "it holds no JSON object"},
-        {"not JSON", 0, nullptr, "it holds no JSON object"},
-        {"[1]", 0, nullptr, "it holds no JSON object"},
-        {seven + R"(, "starSc)", 7, nullptr, "it ends too soon, after byte 31"},
-        {seven + R"(, "lastInitials": "ZED")", 7, "ZED", "it ends too soon, after byte 45"},
-        {seven + R"(, "lastInitials": "ZED",})", 7, "ZED", "it is not JSON from byte 46 on"},
-        {seven + ", // bought\n \"lastInitials\": \"ZED\"}", 7, "ZED", "it is not JSON from byte 25 on"},
-        {seven + R"(, "lastInitials": "ZED"}x)", 7, "ZED", "it is not JSON from byte 47 on"},
-        {seven + R"( "lastInitials": "ZED"})", 7, nullptr, "it is not JSON from byte 24 on"},
-        {"{\"lastInitials\": \"\xff\", \"creditsAvailable\": 7}", 7, nullptr,
+        {"", "{}", "it holds no JSON object"},
+        {"not JSON", "{}", "it holds no JSON object"},
+        {"[1]", "{}", "it holds no JSON object"},
+        {seven + R"(, "starSc)", seven + '}', "it ends too soon, after byte 31"},
+        {seven + R"(, "lastInitials": "ZED")", sevenAndZed, "it ends too soon, after byte 45"},
+        {seven + R"(, "lastInitials": "ZED",})", sevenAndZed, "it is not JSON from byte 47 on"},
+        {seven + ", // bought\n \"lastInitials\": \"ZED\"}", sevenAndZed, "it is not JSON from byte 25 on"},
+        {seven + R"(, "lastInitials": "ZED"}x)", sevenAndZed, "it is not JSON from byte 47 on"},
+        {seven + R"( "lastInitials": "ZED"})", sevenAndZed, "it is not JSON from byte 24 on"},
+        {"{\"lastInitials\": \"\xff\", \"creditsAvailable\": 7}", seven + '}',
          "the value of \"lastInitials\" at byte 18 cannot be read"},
-        {"\xEF\xBB\xBF" + seven + R"(, "lastInitials": "ZED",})", 7, "ZED", "it is not JSON from byte 49 on"},
-        {seven + R"(, "lastInitials": "ZED"})" + std::string(1, '\0') + "x", 7, "ZED",
+        {"\xEF\xBB\xBF" + seven + R"(, "lastInitials": "ZED",})", sevenAndZed, "it is not JSON from byte 50 on"},
+        {seven + R"(, "lastInitials": "ZED"})" + std::string(1, '\0') + "x", sevenAndZed,
          "it is not JSON from byte 47 on"},
         // What stands whole inside a value before the cut.
-        {seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"], "B)", 7, nullptr, "it ends too soon, after byte 70"},
+        {seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"], "B)",
+         seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"]}})", "it ends too soon, after byte 70"},
+        // One bad byte between members, at the top or inside a map.
+        {replaced(whole, "37,", "37;"), whole, "it is not JSON from byte 51 on"},
+        {replaced(whole, "{", "{x"), whole, "it is not JSON from byte 2 on"},
+        {replaced(whole, ":2,", ":2;"), whole, "it is not JSON from byte 92 on"},
+        {replaced(whole, "3},", "3}."), whole, "it is not JSON from byte 120 on"},
+        {replaced(whole, "3},", "3}}"), whole, "it is not JSON from byte 121 on"},
+        {replaced(whole, "true,", std::string("true,\0", 6)), whole, "it is not JSON from byte 169 on"},
+        // A number, true, false or null that touches the end may have been cut short: 12 from 1234, say.
+        {head + ",\"lastInitials\":\"ZED\",\"creditsAvailable\":12", R"({"numberOfTimesAppOpened":12,
+         "creditsAvailable":37, "lastInitials":"ZED"})",
+         "it holds the key \"creditsAvailable\" twice"},
+        {R"({"numberOfTimesAppOpened":12,"creditsAvailable":12)", R"({"numberOfTimesAppOpened":12})",
+         "it ends too soon, after byte 50"},
+        {R"({"numberOfTimesAppOpened":12,"graphicsSetting":true)", R"({"numberOfTimesAppOpened":12})",
+         "it ends too soon, after byte 51"},
+        // A key given twice keeps the entries of both copies of a map, and of a count the first copy's.
+        {head + ',' + unlocks + ',' + R"("unlockStatuses":{"NORMAL-LEVEL 01-STAGE 01":true},"creditsAvailable":1})",
+         head + R"(,"unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true,
+         "NORMAL-LEVEL 01-STAGE 01":true}})",
+         "it holds the key \"unlockStatuses\" twice"},
+        // A comment cannot hide nesting from the bound.
+        {head + R"(,"x": [ // ")" + '\n' + deepList + "]," + stars + '}', head + ',' + stars + '}',
+         "it is not JSON from byte 59 on"},
+        {head + ",\"x\":" + deepList + ',' + stars + '}', head + ',' + stars + '}',
+         "it nests deeper than 64 levels from byte 119 on"},
     };
-    for (const auto& [text, credits, initials, trouble] : cases) {
-        SCOPED_TRACE(text);
+    for (const auto& [text, stays, trouble] : cases) {
+        SCOPED_TRACE(text.substr(0, 120));
         remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
         GeneralDataStore& store = nextRun();
-        EXPECT_EQ(store.getLastEnteredInitials(), initials ? std::optional<std::string>(initials) : std::nullopt);
         store.recordAppOpened();
 
-        EXPECT_EQ(textOf(ASIDE_NAME), text);
+        Json expected = Json::parse(stays);
+        expected["numberOfTimesAppOpened"] = expected.value("numberOfTimesAppOpened", 0) + 1;
+        EXPECT_EQ(jsonOf(FILE_NAME), expected);
+        EXPECT_TRUE(textOf(ASIDE_NAME) == text);
         EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble,
                                                       "What could be read of it stays in force"));
-        GeneralDataStore& after = nextRun();
-        EXPECT_EQ(after.getNumberOfTimesAppOpened(), 1);
-        EXPECT_EQ(after.getNumberOfCreditsAvailable(), credits);
-        EXPECT_EQ(after.getLastEnteredInitials(), initials ? std::optional<std::string>(initials) : std::nullopt);
     }
 }
 
@@ -208,6 +241,40 @@ TEST_F(GeneralDataStoreTest, AValueCutShortKeepsWhatStandsWholeBeforeTheCut) {
     EXPECT_FALSE(store.isStageUnlocked(later));
     store.unlockStage(later);
     EXPECT_TRUE(nextRun().isStageUnlocked(stage));
+}
+
+TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNeverAFirstOpening) {
+    constexpr int LARGEST_COUNT = 99'999'999;
+    const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
+    for (const auto& [count, shown] : {std::pair{"1e10", "10000000000.0"},
+                                       {"18446744073709551616", "1.8446744073709552e+19"},
+                                       {"100000000", "100000000"}}) {
+        SCOPED_TRACE(count);
+        remove_all(pathOf(ASIDE_NAME));
+        const std::string text = fmt::format(
+            R"({{"numberOfTimesAppOpened": {0}, "numberOfTimesAppRatingAsked": {0}, "creditsAvailable": {0}}})", count);
+        plant(FILE_NAME, text);
+        GeneralDataStore& store = nextRun();
+        EXPECT_EQ(store.getNumberOfTimesAppOpened(), LARGEST_COUNT);
+        EXPECT_EQ(store.recordAppOpened(grants), LARGEST_COUNT);
+        EXPECT_EQ(store.getNumberOfCreditsAvailable(), LARGEST_COUNT);
+        EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), LARGEST_COUNT);
+        EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
+        EXPECT_EQ(textOf(ASIDE_NAME), text);
+        EXPECT_EQ(printedLines().back(),
+                  putAsideLine(FILE_NAME, ASIDE_NAME,
+                               fmt::format("holds {} as \"numberOfTimesAppOpened\", which the game reads as its "
+                                           "largest count, {}",
+                                           shown, LARGEST_COUNT),
+                               "What the game keeps stays in force"));
+    }
+
+    // A count that cannot be read at all is lost, but the progress that came after the first opening is not.
+    plant(FILE_NAME, R"({"numberOfTimesAppOpened": 1e999, "creditsAvailable": 37})");
+    GeneralDataStore& store = nextRun();
+    EXPECT_EQ(store.recordAppOpened(grants), 1);
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 37);
+    EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
 }
 
 TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
@@ -413,7 +480,7 @@ TEST_F(GeneralDataStoreTest, AChangeReadsTheFileOnceAndAQuestionOnce) {
     EXPECT_EQ(readsDuring([&] { store.registerStarScore(stage, 2); }), 1);
     EXPECT_EQ(readsDuring([&] { store.getNumberOfCreditsAvailable(); }), 1);
     EXPECT_EQ(readsDuring([&] { store.getNamesOfComponentsOfStageToContinue(); }), 1);
-    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 11);
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 1);
 }
 
 TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) {
@@ -425,9 +492,10 @@ TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) 
         StageKey toContinue;
     } cases[] = {
         {"{}", 10, stage},
+        // The count was lost, but not what came after the first opening.
         {R"({"numberOfTimesAppOpened": "damaged", "creditsAvailable": 3, "stageToContinue":
              {"modeName": "NORMAL", "levelName": "LEVEL 02", "stageName": "STAGE 03"}})",
-         13, later},
+         3, later},
         {R"({"numberOfTimesAppOpened": 1, "creditsAvailable": 3})", 3, {}},
     };
     for (const auto& [stored, credits, toContinue] : cases) {

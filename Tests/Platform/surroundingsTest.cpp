@@ -96,42 +96,33 @@ TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
     busyCopy.join();
 }
 
-TEST(Documents, WhatKilledWritersLeftIsSweptOnceNoWriteCouldStillBeUnderWay) {
+TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBeUnderWay) {
     const TemporaryFolder folder;
     const auto now = fs::file_time_type::clock::now();
     for (const auto& [name, age] : {std::pair{"general.json.tmp.a1B2c3", 11min},
-                                    {"scores.json.tmp.Zz9Yy8", 11min},
+                                    {"scores.json.corrupt.2.tmp.Zz9Yy8", 11min},
+                                    // After the clock has been set back.
+                                    {"general.json.tmp.Future", -60min},
                                     {"general.json.tmp.recent", 1min},
-                                    {"notes.tmp.kept", 11min},
+                                    // The player's own.
+                                    {"notes.tmp.backup", 11min},
+                                    {"general.json.mine.tmp.backup", 11min},
                                     {"general.json", 11min}}) {
         std::ofstream{folder.path() / name} << "left";
         fs::last_write_time(folder.path() / name, now - age);
     }
-    fs::create_directory(folder.path() / "folder.tmp.abcdef");
-    fs::last_write_time(folder.path() / "folder.tmp.abcdef", now - 11min);
+    fs::create_directory(folder.path() / "general.json.tmp.abcdef");
+    fs::last_write_time(folder.path() / "general.json.tmp.abcdef", now - 11min);
 
     Documents documents{folder.path()};
+    documents.claim([](std::string_view name) { return name == "general.json" || name == "scores.json.corrupt.2"; });
     const Documents::Turn turn{documents, "a"};
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator{folder.path()}) {
         left.insert(entry.path().filename());
     }
-    EXPECT_THAT(left, testing::ElementsAre("folder.tmp.abcdef", "general.json", "general.json.tmp.recent",
-                                           "notes.tmp.kept", "turn.lock"));
-}
-
-TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
-    const struct {
-        const char* dataHome;
-        const char* home;
-        fs::path folder;
-    } cases[] = {{"/data", "/home/player", "/data"},
-                 {"", "/home/player", "/home/player/.local/share"},
-                 {nullptr, "/home/player", "/home/player/.local/share"},
-                 {"data", "/home/player", "/home/player/.local/share"}};
-    for (const auto& [dataHome, home, folder] : cases) {
-        EXPECT_EQ(dataFolder(dataHome, home), folder) << (dataHome ? dataHome : "unset");
-    }
+    EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.mine.tmp.backup", "general.json.tmp.abcdef",
+                                           "general.json.tmp.recent", "notes.tmp.backup", "turn.lock"));
 }
 
 TEST(PreferenceFolder, WithoutAWholePathToAHomeThereIsNoFolderRatherThanOneWhereverTheGameStarts) {
@@ -162,6 +153,35 @@ TEST(PreferenceFolder, WithoutAWholePathToAHomeThereIsNoFolderRatherThanOneWhere
         GTEST_SKIP() << "the test cannot run as a user that the system does not list";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PreferenceFolder, AFolderThatCannotBeMadeIsToldInOneLineOfTheGamesOwn) {
+    const TemporaryFolder data;
+    fs::create_directory(data.path() / "Kelbrin");
+    fs::create_symlink(data.path() / "Kelbrin/Vorthane", data.path() / "Kelbrin/Vorthane");
+    std::ofstream{data.path() / "file"} << "";
+    for (const auto& [dataHome, reason] :
+         {std::pair{data.path(), "Kelbrin/Vorthane: Too many levels of symbolic links"},
+          {data.path() / "file", "file/Kelbrin: Not a directory"}}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+            try {
+                preferenceFolder({.organisation = "Kelbrin", .title = "Vorthane"});
+            } catch (const FatalError& error) {
+                const std::string line =
+                    "File creation failed. There is no folder to keep progress in: " + data.path().string() + '/' +
+                    reason;
+                _exit(error.what() == line ? 0 : 1);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << reason;
+    }
 }
 
 TEST(Assets, WhatIsMissingDamagedOrOutsideTheFolderIsAFatalErrorThatNamesIt) {

@@ -28,11 +28,12 @@ TEST(Deployment, AComplaintNeverQuotesASetting) {
     }
 }
 
-TEST(Deployment, SettingsNestedFarDeeperThanAnyRealOnesAreRefusedBeforeTheyAreDecoded) {
+TEST(Deployment, SettingsNestedFarDeeperThanAnyRealOnesAreRefused) {
     const std::string nested = std::string(2'000'000, '[') + std::string(2'000'000, ']');
     for (const std::string& json : {nested, R"({"credits": )" + nested + "}"}) {
         EXPECT_THAT([&] { parseDeployment(json, true); },
-                    ThrowsMessage<FatalError>(Eq("Assets/Game/deployment.json: nested deeper than 64 levels")));
+                    ThrowsMessage<FatalError>(
+                        Eq("The file Assets/Game/deployment.json is damaged: it nests deeper than 64 levels.")));
     }
 }
 

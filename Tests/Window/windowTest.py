@@ -255,7 +255,7 @@ class WindowTest(unittest.TestCase):
              lambda home: edit(home / "Assets/TiledFormations/Stars/starsBShort.json", lengthen)),
             ("structure.json is damaged: it nests deeper than 64 levels.", {},
              lambda home: nest(home / "Assets/Game/structure.json", 2_000_000)),
-            ("deployment.json: nested deeper than 64 levels", {},
+            ("deployment.json is damaged: it nests deeper than 64 levels.", {},
              lambda home: nest(home / "Assets/Game/deployment.json", 2_000_000)),
             ("structure.json is damaged: it holds 5000000 bytes", {},
              lambda home: (home / "Assets/Game/structure.json").write_text("{}".ljust(5_000_000))),

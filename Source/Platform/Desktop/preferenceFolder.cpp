@@ -36,8 +36,10 @@ void makeFolders(const fs::path& folder) {
             throw std::system_error(errno, std::generic_category(), made.string());
         }
     }
-    if (!fs::is_directory(folder)) {
-        throw std::system_error(ENOTDIR, std::generic_category(), folder.string());
+    // A link that leads round in a circle, say, is there but is no folder.
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        throw std::system_error(error ? error : std::make_error_code(std::errc::not_a_directory), folder.string());
     }
 }
 

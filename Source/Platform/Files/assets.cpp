@@ -46,8 +46,7 @@ nlohmann::json Assets::readJson(const std::string& path) const {
     nlohmann::json value = decodeJson(text);
     // The decoder bounds the nesting itself; only a file that it refuses is looked at again, for the reason.
     if (value.is_discarded() && isNestedTooDeeply(text)) {
-        throw FatalError(
-            fmt::format("The file {} is damaged: it nests deeper than {} levels.", path, LARGEST_JSON_DEPTH));
+        throw FatalError(fmt::format("The file {} is damaged: {}.", path, tooDeeplyNestedText()));
     }
     if (value.is_discarded()) {
         throw FatalError(fmt::format("The file {} is damaged: it is not valid JSON.", path));

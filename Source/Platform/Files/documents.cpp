@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <string_view>
 #include <system_error>
@@ -74,9 +76,16 @@ void replaceFile(const fs::path& path, std::string_view content) {
     flushFolder(path.parent_path());
 }
 
-bool isTemporaryName(std::string_view name) {
+// The name of the file that a temporary one was to become, if it has the form of one.
+std::optional<std::string_view> nameBeforeTemporaryMark(std::string_view name) {
     const std::size_t markLength = TEMPORARY_MARK.size() + TEMPORARY_UNIQUE_PART.size();
-    return name.size() > markLength && name.substr(name.size() - markLength, TEMPORARY_MARK.size()) == TEMPORARY_MARK;
+    if (name.size() <= markLength || name.substr(name.size() - markLength, TEMPORARY_MARK.size()) != TEMPORARY_MARK) {
+        return std::nullopt;
+    }
+    const std::string_view unique = name.substr(name.size() - TEMPORARY_UNIQUE_PART.size());
+    const bool isMadeUnique =
+        std::ranges::all_of(unique, [](unsigned char character) { return std::isalnum(character) != 0; });
+    return isMadeUnique ? std::optional(name.substr(0, name.size() - markLength)) : std::nullopt;
 }
 
 // Reads to the end, or as far as the file goes if it shrinks meanwhile. Gives the reason it could not.
@@ -101,19 +110,29 @@ std::optional<int> readAll(int file, std::string& content) {
 Documents::Failure::Failure(Step step, fs::path path, std::string reason)
     : std::runtime_error(path.string() + ": " + reason), step(step), path(std::move(path)), reason(std::move(reason)) {}
 
+void Documents::claim(NameTest isOwnName) {
+    claims_.push_back(std::move(isOwnName));
+}
+
 void Documents::sweepTemporaryFiles() {
     const auto now = std::chrono::steady_clock::now();
     if (lastSweep_ && now - *lastSweep_ < TIME_BETWEEN_SWEEPS) {
         return;
     }
     lastSweep_ = now;
+    const auto isOwn = [this](std::string_view name) {
+        const auto becomes = nameBeforeTemporaryMark(name);
+        return becomes && std::ranges::any_of(claims_, [&](const NameTest& isOwnName) { return isOwnName(*becomes); });
+    };
     std::error_code error;
-    const auto oldest = fs::file_time_type::clock::now() - LONGEST_WRITE;
+    const auto fileNow = fs::file_time_type::clock::now();
     for (fs::directory_iterator entry{folder_, error}, end; !error && entry != end; entry.increment(error)) {
-        if (isTemporaryName(entry->path().filename().native()) &&
-            entry->symlink_status(error).type() == fs::file_type::regular && entry->last_write_time(error) < oldest &&
-            !error) {
-            fs::remove(entry->path(), error);
+        if (isOwn(entry->path().filename().native()) && entry->symlink_status(error).type() == fs::file_type::regular) {
+            // One dated in the future may be of any age: the clock may have been set back since.
+            const auto time = entry->last_write_time(error);
+            if (!error && (time < fileNow - LONGEST_WRITE || time > fileNow)) {
+                fs::remove(entry->path(), error);
+            }
         }
         error.clear();
     }

@@ -3,9 +3,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kelbrin {
 
@@ -61,6 +64,11 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Which names are an owner's, whose temporary files are swept once a killed writer has left them: the folder may
+    // hold the player's own files too.
+    using NameTest = std::function<bool(std::string_view name)>;
+    void claim(NameTest isOwnName);
+
     // A special file, or one that is too large, is not opened for long. Throws if what is there cannot be read.
     File read(const std::string& name) const;
     // Whether anything at all, a folder say, is there under the name.
@@ -88,6 +96,7 @@ private:
     // What is locked, open while a turn lasts: the folder, or the queue where the folder cannot be locked; none where
     // the file system keeps no locks.
     int held_ = -1;
+    std::vector<NameTest> claims_;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
 };
 
