@@ -304,14 +304,16 @@ void GeneralDataStore::clearStarScores() {
 
 int GeneralDataStore::getNumberOfCreditsAvailable() {
     int credits = 0;
-    change([&](Json& content) {
-        const auto stored = asCount(valueIn(content, Key::CreditsAvailable));
-        credits = stored.value_or(0);
-        if (!stored) {
-            setIn(content, Key::CreditsAvailable, 0);
-        }
-        return !stored;
-    });
+    change(
+        [&](Json& content) {
+            const auto stored = asCount(valueIn(content, Key::CreditsAvailable));
+            credits = stored.value_or(0);
+            if (!stored) {
+                setIn(content, Key::CreditsAvailable, 0);
+            }
+            return !stored;
+        },
+        Documents::Failure::Step::Reading);
     return credits;
 }
 
@@ -345,9 +347,9 @@ Json GeneralDataStore::content() const {
     }
 }
 
-void GeneralDataStore::change(const StoredFile::Change& change) {
+void GeneralDataStore::change(const StoredFile::Change& change, Documents::Failure::Step step) {
     try {
-        file_.change(change);
+        file_.change(change, step);
     } catch (const Documents::Failure& failure) {
         throw fatalErrorOf(failure);
     }

@@ -81,7 +81,7 @@ public:
 private:
     nlohmann::json content() const;
     // One turn with the file.
-    void change(const StoredFile::Change& change);
+    void change(const StoredFile::Change& change, Documents::Failure::Step step = Documents::Failure::Step::Writing);
     std::optional<StageKey> stageToContinueIn(const nlohmann::json& content) const;
 
     StoredFile file_;

@@ -167,6 +167,10 @@ private:
             } else if (!assembly_.isInObject() &&
                        (token == Token::Open || token == Token::Text || token == Token::Word)) {
                 readPiece();
+                // A piece that the decoder refuses at its first byte has taken nothing, and goes as damage.
+                if (scanner_.at() == at && scanner_.next() == token) {
+                    skipDamage(token);
+                }
             } else {
                 noteNotJson(at);
                 skipDamage(token);

@@ -78,16 +78,23 @@ ScoresFile::~ScoresFile() = default;
 
 void ScoresFile::setup() {
     try {
-        try {
-            // A file grown far too large is read once, and never again.
-            scores_ = std::make_unique<Json>(file_.readAndMend());
-        } catch (const Documents::Failure& failure) {
-            if (failure.step == Documents::Failure::Step::Reading) {
-                throw;
-            }
+        // A file grown far too large is read once, and never again.
+        scores_ = std::make_unique<Json>(file_.readAndMend());
+    } catch (const Documents::Failure& failure) {
+        // A file is always replaced whole, so what another copy keeps the folder for cannot stop a plain read, and
+        // the mending waits for the next save.
+        scores_ = std::make_unique<Json>(readWithoutATurn());
+        if (failure.step == Documents::Failure::Step::Writing) {
             printSaveFailure(failure);
-            scores_ = std::make_unique<Json>(file_.read());
+        } else {
+            console_.print(fmt::format("The high scores could not be read in turn from {}.", failure.what()));
         }
+    }
+}
+
+Json ScoresFile::readWithoutATurn() const {
+    try {
+        return file_.read();
     } catch (const Documents::Failure& failure) {
         throw FatalError(
             fmt::format("The high scores kept in {} cannot be read: {}", failure.path.string(), failure.reason));

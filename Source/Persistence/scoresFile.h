@@ -51,6 +51,7 @@ public:
 
 private:
     static StoredFile::Keeping keepingOf(const Options& options);
+    nlohmann::json readWithoutATurn() const;
     void printSaveFailure(const Documents::Failure& failure);
     // Entries of the stored map that the one in memory lacks.
     void takeInWhatOthersAdded(const nlohmann::json& stored);

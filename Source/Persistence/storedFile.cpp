@@ -67,7 +67,7 @@ Json StoredFile::read() const {
 }
 
 Json StoredFile::readAndMend() {
-    const Documents::Turn turn{documents_, name_};
+    const Documents::Turn turn{documents_, name_, Documents::Failure::Step::Reading};
     Reading reading = readWhole();
     if (reading.trouble) {
         replace(reading);
@@ -75,8 +75,8 @@ Json StoredFile::readAndMend() {
     return std::move(reading.content);
 }
 
-void StoredFile::change(const Change& change) {
-    const Documents::Turn turn{documents_, name_};
+void StoredFile::change(const Change& change, Documents::Failure::Step step) {
+    const Documents::Turn turn{documents_, name_, step};
     Reading reading = readWhole();
     if (change(reading.content)) {
         replace(reading);

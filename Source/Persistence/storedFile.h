@@ -42,8 +42,9 @@ public:
     using Change = std::function<bool(nlohmann::json& content)>;
     // Reads the file, hands what it holds to `change` and replaces the file if that changed it, all in one turn that no
     // other copy of the game can come between. Throws Documents::Failure if the file cannot be read, put aside or
-    // written, and leaves it as it was.
-    void change(const Change& change);
+    // written, and leaves it as it was. A change that is mostly a question, and seldom writes, is a read should it
+    // fail.
+    void change(const Change& change, Documents::Failure::Step step = Documents::Failure::Step::Writing);
     // In a turn of its own. A file that would have been put aside before it was replaced is put aside first.
     void remove();
 

@@ -1,6 +1,8 @@
 #include "Persistence/storedFileFixture.h"
 #include "Platform/Base/fatalError.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 #include <pwd.h>
@@ -278,44 +280,84 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
 }
 
 TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
-    // Root reads any file, so the store runs as a user that the system does not list.
-    constexpr uid_t UNLISTED_USER = 54'321;
     const std::string text = R"({"creditsAvailable": 7})";
-    plant(FILE_NAME, text);
-    chmod(pathOf(FILE_NAME).c_str(), 0600);
+    for (const char* name : {FILE_NAME, "scores.json"}) {
+        plant(name, text);
+        chmod(pathOf(name).c_str(), 0);
+    }
     chmod(engine.documents.folder().c_str(), 0755);
-    const std::string line =
-        "The progress kept in " + pathOf(FILE_NAME).string() + " cannot be read: Permission denied";
-
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (getpwuid(UNLISTED_USER) || setuid(UNLISTED_USER) != 0) {
-            _exit(2);
-        }
+    const auto lineFor = [&](const char* kept, const char* name) {
+        return fmt::format("The {} kept in {} cannot be read: Permission denied", kept, pathOf(name).string());
+    };
+    // Every operation ends with its line. Gives how many did.
+    const auto endsWithItsLine = [&] {
         Documents documents{engine.documents.folder()};
         GeneralDataStore store{documents, engine.console, core.gameStructure, core.dummyAnalytics};
+        HighScoreSystem table{documents, engine.services.system, engine.console, core.gameStructure,
+                              core.dummyAnalytics};
         int lines = 0;
-        for (const auto& operation : std::initializer_list<std::function<void()>>{[&] { store.isStageUnlocked(stage); },
-                                                                                  [&] { store.addCredits(); },
-                                                                                  [&] { store.recordAppOpened(); }}) {
+        const std::pair<std::string, std::function<void()>> operations[] = {
+            {lineFor("progress", FILE_NAME), [&] { store.isStageUnlocked(stage); }},
+            {lineFor("progress", FILE_NAME), [&] { store.addCredits(); }},
+            {lineFor("progress", FILE_NAME), [&] { store.recordAppOpened(); }},
+            {lineFor("high scores", "scores.json"), [&] { table.prepare(); }}};
+        for (const auto& [line, operation] : operations) {
             try {
                 operation();
             } catch (const FatalError& error) {
                 lines += error.what() == line;
             }
         }
-        _exit(lines == 3 ? 0 : 1);
+        return lines;
+    };
+
+    if (geteuid() != 0) {
+        EXPECT_EQ(endsWithItsLine(), 4);
+    } else {
+        // Root reads any file, so the stores run as a user that the system does not list.
+        constexpr uid_t UNLISTED_USER = 54'321;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            _exit(getpwuid(UNLISTED_USER) || setuid(UNLISTED_USER) != 0 ? 2 : endsWithItsLine() == 4 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2) {
+            GTEST_SKIP() << "the test cannot run as a user that the system does not list";
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "not every operation ended with its line";
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) {
-        GTEST_SKIP() << "the test cannot run as a user that the system does not list";
+    for (const char* name : {FILE_NAME, "scores.json"}) {
+        chmod(pathOf(name).c_str(), 0600);
+        EXPECT_EQ(textOf(name), text);
+        EXPECT_FALSE(exists(pathOf(name + std::string(".corrupt"))));
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "not every operation ended with: " << line;
-    EXPECT_EQ(textOf(FILE_NAME), text);
-    EXPECT_FALSE(exists(pathOf(ASIDE_NAME)));
+}
+
+TEST_F(GeneralDataStoreTest, AMapGrownHugeInALargeFileKeepsTheEntriesOfTheGamesStages) {
+    const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
+    std::string unlocks = '"' + stage.text() + "\":true";
+    for (int entry = 0; entry < 70'000; ++entry) {
+        unlocks += fmt::format(R"(,"ANOTHER GAME-{:05}":true)", entry);
+    }
+    unlocks += ",\"" + later.text() + "\":true";
+    const std::string note(100'000, 'x');
+    const std::string text = R"({"creditsAvailable":7,"lastInitials":")" + note + R"(","unlockStatuses":{)" + unlocks +
+                             R"(},"stageToContinue":{"modeName":"EASY","levelName":"LEVEL 01","stageName":"STAGE 02",)"
+                             R"("note":")" +
+                             note + R"("}})";
+    ASSERT_GT(text.size(), LARGEST_FILE_READ_WHOLE);
+    plant(FILE_NAME, text);
+
+    EXPECT_TRUE(store.isStageUnlocked(stage));
+    EXPECT_TRUE(store.isStageUnlocked(later));
+    EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), later);
+    store.addCredits();
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 8, "unlockStatuses": {"EASY-LEVEL 01-STAGE 01":
+        true, "EASY-LEVEL 01-STAGE 02": true}, "stageToContinue": {"modeName": "EASY", "levelName": "LEVEL 01",
+        "stageName": "STAGE 02"}})"));
 }
 
 TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTheGameNeverMakesOne) {
@@ -467,9 +509,12 @@ TEST_F(GeneralDataStoreTest, CopiesOfTheGameThatShareTheFolderKeepEachOthersCoun
 TEST_F(GeneralDataStoreTest, AnotherCopyThatKeepsTheFolderTooLongEndsTheGameWithOneLine) {
     const AnotherCopysTurn otherCopy{engine.documents.folder()};
     GeneralDataStore impatient{impatientDocuments, engine.console, core.gameStructure, core.dummyAnalytics};
-    EXPECT_THAT([&] { impatient.addCredits(); },
-                ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, "another program has kept its folder for longer "
-                                                                     "than 50 ms"))));
+    const std::string patience = "another program has kept its folder for longer than 50 ms";
+    EXPECT_THAT([&] { impatient.addCredits(); }, ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, patience))));
+    // A question that seldom writes.
+    EXPECT_THAT([&] { impatient.getNumberOfCreditsAvailable(); },
+                ThrowsMessage<FatalError>(
+                    StrEq("The progress kept in " + pathOf(FILE_NAME).string() + " cannot be read: " + patience)));
 }
 
 TEST_F(GeneralDataStoreTest, AChangeReadsTheFileOnceAndAQuestionOnce) {

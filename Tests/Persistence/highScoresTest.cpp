@@ -20,9 +20,11 @@ struct HighScoresTest : StoredFileFixture {
         }
     }
 
-    std::string initialsInOrder() const {
+    std::string initialsInOrder() const { return initialsInOrder(stage); }
+
+    std::string initialsInOrder(const StageKey& ofStage) const {
         std::string initials;
-        for (const HighScore& entry : table.getHighScores(stage)) {
+        for (const HighScore& entry : table.getHighScores(ofStage)) {
             initials += entry.initials + ' ';
         }
         return initials;
@@ -126,6 +128,81 @@ TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage
                                          "What could be read of it stays in force")));
 }
 
+TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
+    const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
+    const std::string one = R"({"score":5,"initials":"ONE","timestamp":1})";
+    const std::string two = R"({"score":7,"initials":"TWO","timestamp":2})";
+    const std::string first = '"' + stage.text() + R"(":[)" + one + ',' + two + ']';
+    const std::string second = '"' + later.text() + R"(":[)" + two + ']';
+    const std::string whole = '{' + first + ',' + second + '}';
+    const auto replaced = [](std::string text, std::string_view what, std::string_view with) {
+        return text.replace(text.find(what), what.size(), with);
+    };
+    const struct {
+        std::string text;
+        const char* firstKept;
+        const char* secondKept;
+        std::string trouble;
+    } cases[] = {
+        {replaced(whole, "],", "]."), "TWO ONE ", "TWO ", "it is not JSON from byte 114 on"},
+        {replaced(whole, "},{", "}.{"), "TWO ONE ", "TWO ", "it is not JSON from byte 70 on"},
+        {replaced(whole, "},{", "}, /* the best */ {"), "TWO ONE ", "TWO ", "it is not JSON from byte 72 on"},
+        // Of an entry cut short, its score stands whole.
+        {whole.substr(0, whole.size() - 20), "TWO ONE ", "--- ",
+         fmt::format("it ends too soon, after byte {}", whole.size() - 20)},
+        {'{' + first + ',' + '"' + stage.text() + R"(":[{"score":9,"initials":"NEW","timestamp":3}]})", "NEW TWO ONE ",
+         "", "it holds the key \"EASY-LEVEL 01-STAGE 01\" twice"},
+    };
+    for (const auto& [text, firstKept, secondKept, trouble] : cases) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(pathOf("scores.json.corrupt"));
+        plant(FILE_NAME, text);
+        table.prepare();
+        EXPECT_EQ(initialsInOrder(), firstKept);
+        EXPECT_EQ(initialsInOrder(later), secondKept);
+        EXPECT_EQ(textOf("scores.json.corrupt"), text);
+        EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, "scores.json.corrupt", "is damaged: " + trouble,
+                                                      "What could be read of it stays in force"));
+        // And what stays is written back whole.
+        EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), std::string_view(firstKept).size() / 4);
+    }
+}
+
+TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAside) {
+    const std::string entry = R"({"score": 5, "initials": "OLD", "timestamp": 1})";
+    std::string large = R"({")" + stage.text() + R"(": [)" + entry;
+    while (large.size() <= StoredFile::LARGEST_FILE_READ_WHOLE) {
+        large += ", " + entry;
+    }
+    large += "]}";
+    const std::string damaged = R"({")" + stage.text() + R"(": [)" + entry + R"(], "EASY)";
+    int asides = 0;
+    for (const std::string& text : {damaged, large}) {
+        table.prepare();
+        plant(FILE_NAME, text);
+        table.reset();
+        EXPECT_EQ(initialsInOrder(), "");
+        EXPECT_EQ(textOf(FILE_NAME), "{}");
+        const std::string asideName = "scores.json.corrupt" + (asides++ == 0 ? std::string() : ".1");
+        EXPECT_TRUE(textOf(asideName) == text);
+        EXPECT_THAT(printedLines().back(), HasSubstr(asideName));
+
+        HighScoreSystem nextRun(engine.documents, engine.services.system, engine.console, core.gameStructure,
+                                core.dummyAnalytics);
+        nextRun.prepare();
+        EXPECT_THAT(nextRun.getHighScores(stage), IsEmpty());
+    }
+
+    // The scores file alone deletes its file, and keeps the scores in memory.
+    ScoresFile file(engine.documents, engine.services.system, engine.console, {.filename = FILE_NAME});
+    file.add({{"level", "one"}, {"score", 5}});
+    plant(FILE_NAME, damaged);
+    file.clearAll();
+    EXPECT_FALSE(std::filesystem::exists(pathOf(FILE_NAME)));
+    EXPECT_TRUE(textOf("scores.json.corrupt.2") == damaged);
+    EXPECT_EQ(file.localScores({{"level", "one"}}).size(), 1);
+}
+
 TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCouldNotSave) {
     fillWith({5});
     const std::string before = textOf(FILE_NAME);
@@ -153,6 +230,21 @@ TEST_F(HighScoresTest, AFailedWriteIsPrintedAndPlayGoesOnWithTheScoresThatItCoul
     impatient.addHighScore(stage, 2, "TWO");
     table.prepare();
     EXPECT_EQ(initialsInOrder(), "OUT NEW AAA TWO LOW ");
+}
+
+TEST_F(HighScoresTest, AnotherCopyThatKeepsTheFolderAtTheStartStillLeavesTheTableRead) {
+    fillWith({5});
+    HighScoreSystem impatient(impatientDocuments, engine.services.system, engine.console, core.gameStructure,
+                              core.dummyAnalytics);
+    {
+        const AnotherCopysTurn otherCopy{engine.documents.folder()};
+        impatient.prepare();
+    }
+    const std::string patience =
+        pathOf(FILE_NAME).string() + ": another program has kept its folder for longer than 50 ms.";
+    EXPECT_THAT(printedLines(), ElementsAre("The high scores could not be read in turn from " + patience,
+                                            "The high scores could not be saved to " + patience));
+    EXPECT_EQ(impatient.getHighScores(stage).size(), 1);
 }
 
 TEST_F(HighScoresTest, WhatAnotherCopyOfTheGameAddedIsKeptByTheNextAddition) {

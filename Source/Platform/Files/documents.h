@@ -44,10 +44,10 @@ public:
     };
 
     // Other processes wait while one lives. The turns of one Documents nest, and the folder is made if it is missing.
-    // One that comes to nothing names the file that it was for.
+    // One that comes to nothing names the file that it was for, and whether it was to read or to write it.
     class Turn {
     public:
-        Turn(Documents& documents, const std::string& forName);
+        Turn(Documents& documents, const std::string& forName, Failure::Step step = Failure::Step::Writing);
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         ~Turn();
@@ -85,7 +85,7 @@ public:
     void remove(const std::string& name);
 
 private:
-    void beginTurn(const std::string& forName);
+    void beginTurn(const std::string& forName, Failure::Step step);
     void endTurn();
     // What writers that were killed on their way left behind.
     void sweepTemporaryFiles();

@@ -31,8 +31,8 @@ std::string patienceText(std::chrono::milliseconds patience) {
 
 } // namespace
 
-Documents::Turn::Turn(Documents& documents, const std::string& forName) : documents_(documents) {
-    documents_.beginTurn(forName);
+Documents::Turn::Turn(Documents& documents, const std::string& forName, Failure::Step step) : documents_(documents) {
+    documents_.beginTurn(forName, step);
 }
 
 Documents::Turn::~Turn() {
@@ -48,7 +48,7 @@ Documents::~Documents() {
     }
 }
 
-void Documents::beginTurn(const std::string& forName) {
+void Documents::beginTurn(const std::string& forName, Failure::Step step) {
     if (turns_ > 0) {
         ++turns_;
         return;
@@ -85,7 +85,7 @@ void Documents::beginTurn(const std::string& forName) {
     }
     if (error != 0) {
         throw error == EWOULDBLOCK
-            ? Failure(Step::Writing, folder_ / forName,
+            ? Failure(step, folder_ / forName,
                       "another program has kept its folder for longer than " + patienceText(patience_))
             : failureOf(Step::Writing, folder_, error);
     }
