@@ -6,5 +6,7 @@ find_package(PNG REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+# Only to quiet it: OpenAL loads it for itself.
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)

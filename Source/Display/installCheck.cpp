@@ -34,9 +34,7 @@ InstallCheck::InstallCheck(const Context& context)
 }
 
 void InstallCheck::run() {
-    for (const Slot& slot : slots_) {
-        context_.tiledTranslationUtils.check(slot.details, slot.isMainLayer, context_.classMapping);
-    }
+    context_.tiledTranslationUtils.check(slots_, context_.classMapping);
     // A stream's header is read as it is opened.
     for (const std::string& tune : tunes_) {
         context_.mixer.loadStream(tune);

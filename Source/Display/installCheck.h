@@ -1,4 +1,4 @@
-// Before the title page, opens every tune that the game can play and reads every map that a stage, the menu background
+// Before the title page, opens every tune that the game can play and checks every map that a stage, the menu background
 // or a mode's end names, as their first use would. A damaged install then ends the game with its one line there, and
 // not in the middle of a stage, nor at the first win or death, whose stars, credits and high score would go with it.
 #pragma once
@@ -26,13 +26,8 @@ public:
     void run();
 
 private:
-    struct Slot {
-        TiledFormationDetails details;
-        bool isMainLayer = false;
-    };
-
     Context context_;
-    std::vector<Slot> slots_;
+    std::vector<FormationSlot> slots_;
     std::set<std::string> tunes_;
 };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -58,10 +59,13 @@ MapFile mistMap(const std::string& name) {
 // Rows up and columns right.
 struct Offset {
     int up, right;
+
+    bool operator==(const Offset&) const = default;
 };
 
 constexpr Offset UP{1, 0}, DOWN{-1, 0}, LEFT{0, -1}, RIGHT{0, 1};
 constexpr Offset UPPER_LEFT{1, -1}, UPPER_RIGHT{1, 1}, LOWER_LEFT{-1, -1}, LOWER_RIGHT{-1, 1};
+constexpr Offset SIDES[] = {UP, DOWN, LEFT, RIGHT};
 constexpr Offset DIAGONALS[] = {UPPER_LEFT, UPPER_RIGHT, LOWER_LEFT, LOWER_RIGHT};
 
 enum class Role { INTERIOR, OPEN_CORNER, CORNER, SIDE_EDGE, BLOCK };
@@ -119,6 +123,32 @@ const FrameRole& roleOf(int frame) {
     return *found;
 }
 
+// One bit for each of the four sides among `offsets`.
+unsigned sidesIn(const std::vector<Offset>& offsets) {
+    unsigned sides = 0;
+    for (unsigned bit = 1; const Offset& side : SIDES) {
+        sides |= std::ranges::count(offsets, side) > 0 ? bit : 0;
+        bit <<= 1;
+    }
+    return sides;
+}
+
+// Frames of one role and side: the two corners of a pair, or any two interiors. In column 1 or 7 a frame may also
+// stand for one whose open sides differ from its own only on the side that faces out of the map.
+bool standForEachOther(int frame, int other, int column) {
+    const FrameRole& one = roleOf(frame);
+    const FrameRole& two = roleOf(other);
+    if (&one == &two || (one.role == Role::INTERIOR && two.role == Role::INTERIOR)) {
+        return true;
+    }
+    const auto hasOpenSides = [](const FrameRole& role) {
+        return role.role == Role::INTERIOR || role.role == Role::CORNER || role.role == Role::SIDE_EDGE;
+    };
+    const auto outward = column == 1 ? std::optional(LEFT) : column == COLUMNS ? std::optional(RIGHT) : std::nullopt;
+    return outward && hasOpenSides(one) && hasOpenSides(two) &&
+           (sidesIn(one.empty) ^ sidesIn(two.empty)) == sidesIn({*outward});
+}
+
 using Cell = std::pair<int, int>; // Row and column.
 using Cells = std::set<Cell>;
 
@@ -165,29 +195,25 @@ int pocketsOf(const MapFile& map) {
                                  [&](const Cell& cell) { return std::ranges::all_of(sidesOf(cell), closed); });
 }
 
-// Two tiles join without a seam when they agree on the corners they share; only the few tiles that no player sees are
-// let off. Beyond the loop seam lies no mist, so the banks end there.
+// Two tiles join without a seam when they agree on the corners they share; only a corner that no player sees is let
+// off. Beyond the loop seam lies no mist, so the banks end there.
 TEST(MistMaps, JoinWithoutASeamAndEndTheirBanksAtTheLoop) {
     for (const Mist& mist : MISTS) {
         const MapFile map = mistMap(mist.name);
         const auto at = [&](int row, int column) {
             return mist::mistyCornersOf(row < 1 || row > map.height() ? 0 : map.cell(row, column));
         };
-        const auto unseen = [&](int row, int column) { return mayShowASeam({mistMapName(mist.name), row, column}); };
         const auto has = [](unsigned corners, mist::Corner corner) { return (corners & corner) != 0; };
         for (int row = 0; row <= map.height(); ++row) {
             for (int column = 1; column <= COLUMNS; ++column) {
-                if (unseen(row, column)) {
-                    continue;
-                }
                 SCOPED_TRACE(testing::Message() << mist.name << " row " << row << " column " << column);
                 const unsigned tile = at(row, column);
                 const unsigned above = at(row + 1, column);
-                if (!unseen(row + 1, column)) {
+                if (row < 1 || !mayShowASeamBelow(column, map.cell(row, column))) {
                     EXPECT_EQ(has(tile, mist::UPPER_LEFT), has(above, mist::LOWER_LEFT));
-                    EXPECT_EQ(has(tile, mist::UPPER_RIGHT), has(above, mist::LOWER_RIGHT));
                 }
-                if (column < COLUMNS && !unseen(row, column + 1)) {
+                EXPECT_EQ(has(tile, mist::UPPER_RIGHT), has(above, mist::LOWER_RIGHT));
+                if (column < COLUMNS) {
                     const unsigned right = at(row, column + 1);
                     EXPECT_EQ(has(tile, mist::UPPER_RIGHT), has(right, mist::UPPER_LEFT));
                     EXPECT_EQ(has(tile, mist::LOWER_RIGHT), has(right, mist::LOWER_LEFT));
@@ -327,8 +353,31 @@ TEST(MistMaps, LieInBanksThatCrossTheMapAndTaperAtBothEnds) {
     }
 }
 
-// Where one bank's outline recurs, its copies show the same mist: they differ in a few cells only, each by a frame
-// that joins alike or, in column 1 or 7, by one that differs only on the side facing out of the map.
+// The variants that copies of an outline may swap, those of the side columns too, which no copy in the maps needs yet.
+TEST(MistMaps, TakeFramesOfOneRoleAndSideForEachOther) {
+    struct Pair {
+        int frame, other, column;
+        bool standForEachOther;
+    };
+    // clang-format off
+    const Pair PAIRS[] = {
+        {4, 19, 3, true}, {7, 17, 3, true}, {3, 18, 3, true}, {6, 16, 3, true}, {8, 38, 4, true}, {21, 20, 4, true},
+        {28, 42, 1, true}, {39, 3, 1, true}, {39, 18, 1, true}, {41, 6, 1, true}, {41, 16, 1, true},
+        {28, 40, 7, true}, {39, 4, 7, true}, {39, 19, 7, true}, {41, 7, 7, true}, {41, 17, 7, true},
+        // Each pair joins alike, yet plays another role.
+        {5, 39, 3, false}, {13, 40, 3, false}, {1, 53, 3, false}, {20, 58, 3, false}, {1, 41, 1, false},
+        // Open on the side that faces into the map.
+        {28, 42, 7, false}, {28, 40, 1, false}, {41, 6, 7, false}, {39, 3, 4, false}, {4, 7, 7, false},
+    };
+    // clang-format on
+    for (const auto& [frame, other, column, expected] : PAIRS) {
+        EXPECT_EQ(standForEachOther(frame, other, column), expected) << frame << " and " << other << " in " << column;
+        EXPECT_EQ(standForEachOther(other, frame, column), expected) << other << " and " << frame << " in " << column;
+    }
+}
+
+// Where one bank's outline recurs, its copies show the same mist: they differ in a few cells only, each by a frame of
+// the same role and side.
 TEST(MistMaps, RepeatTheirRecurringOutlinesAlmostCellForCell) {
     struct Copy {
         std::string map;
@@ -360,14 +409,8 @@ TEST(MistMaps, RepeatTheirRecurringOutlinesAlmostCellForCell) {
             for (const auto& [row, column] : outline) {
                 const int frame = first.cell(each.front().bottom + row, column);
                 const int variant = other.cell(copy.bottom + row, column);
-                if (frame == variant) {
-                    continue;
-                }
-                ++differing;
-                const unsigned outward = column == 1         ? mist::UPPER_LEFT | mist::LOWER_LEFT
-                                         : column == COLUMNS ? mist::UPPER_RIGHT | mist::LOWER_RIGHT
-                                                             : 0;
-                EXPECT_EQ(mist::mistyCornersOf(frame) & ~outward, mist::mistyCornersOf(variant) & ~outward)
+                differing += frame != variant;
+                EXPECT_TRUE(standForEachOther(frame, variant, column))
                     << "frames " << frame << " and " << variant << " in row " << row << " column " << column;
             }
             EXPECT_LE(differing, MOST_CELLS_IN_WHICH_COPIES_DIFFER);

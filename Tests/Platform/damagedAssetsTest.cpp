@@ -80,6 +80,17 @@ std::string wavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t da
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size()), 4) + chunks;
 }
 
+// A PCM header followed by bytes that hold no chunk of sound data.
+std::string wavWithoutData() {
+    constexpr int BYTES = 200;
+    std::string file = wavFile(22050, 1, 0);
+    file.resize(file.find("data"));
+    for (int byte = 0; byte < BYTES; ++byte) {
+        file += static_cast<char>(byte * 37 + 11);
+    }
+    return file;
+}
+
 std::string contentOf(const fs::path& file) {
     std::ifstream stream{file, std::ios::binary};
     return {std::istreambuf_iterator<char>(stream), {}};
@@ -158,7 +169,7 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
         {wavFile(2'000'000'000, 1, SECOND),   true,     "sample rate of 2000000000 Hz"},
         {wavFile(200'000, 2, SECOND),         false,    "sample rate of 200000 Hz"},
         {wavFile(100, 1, SECOND),             false,    "sample rate of 100 Hz"},
-        {wavFile(22050, 0, SECOND),           false,    "Channel count is zero"},
+        {wavFile(22050, 0, SECOND),           false,    "its header and chunks do not make a WAV file"},
         {wavFile(22050, 6, SECOND),           true,     "6 channels"},
         {wavFile(22050, 1, SECOND, A_LAW, 8), false,    "encoding 0x010011"},
         {mp3ThatClaims(1h),                   false,    "claims to last 3600 s"},
@@ -187,6 +198,33 @@ TEST_F(DamagedAssets, ASoundWhoseHeaderIsOutOfAllProportionIsRefusedWithItsNameA
     }
     write(SOUND, mp3ThatClaims(9min));
     EXPECT_NEAR(rig.engine.mixer.loadStream(SOUND)->duration() / 1min, 9, 0.01);
+}
+
+// The decoder closes the descriptor of a WAV file that it refuses. Were it closed again, the file that another thread
+// opened in between under the same number would be shut under that thread.
+TEST_F(DamagedAssets, ARefusedWaveFileIsToldInTheGamesWordsAndLeavesTheFilesOfOtherThreadsOpen) {
+    constexpr char SOUND[] = "Assets/Audio/sound.wav";
+    constexpr int REFUSALS = 2000;
+    write(SOUND, wavWithoutData());
+    const Assets assets{home.path()};
+    std::atomic<bool> isRefusing = true;
+    std::atomic<int> shutUnderTheOther = 0;
+    std::thread other{[&] {
+        while (isRefusing) {
+            const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            shutUnderTheOther += ::close(descriptor) != 0;
+        }
+    }};
+    const auto open = [&] { SoundFile{assets, SOUND, false}; };
+    for (int refusal = 0; refusal < REFUSALS && shutUnderTheOther == 0; ++refusal) {
+        EXPECT_THAT(open,
+                    ThrowsMessage<FatalError>(testing::StrEq(
+                        "The sound Assets/Audio/sound.wav is damaged: its header and chunks do not make a WAV file "
+                        "that can be decoded.")));
+    }
+    isRefusing = false;
+    other.join();
+    EXPECT_EQ(shutUnderTheOther, 0);
 }
 
 TEST(SoundFiles, AToneRewoundAtItsEndPlaysTheSameSamplesAgain) {

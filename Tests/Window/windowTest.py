@@ -44,6 +44,8 @@ class Desktop:
             **os.environ,
             "DISPLAY": ":" + self.server.stdout.readline().strip(),
             "XDG_DATA_HOME": str(folder),
+            # As a desktop session sets it. Without it, the Wayland library that SDL tries first complains.
+            "XDG_RUNTIME_DIR": str(folder),
             "ALSOFT_DRIVERS": "null",
             # The graphics driver leaks; the game's own leaks are found by the windowless tests.
             "ASAN_OPTIONS": "detect_leaks=0",
@@ -173,12 +175,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(settings["stageToContinue"], {"modeName": "NORMAL", "levelName": "LEVEL 01", "stageName": "TRAINING"})
         self.assertEqual(settings["creditsAvailable"], 10)
 
-    def test_plays_on_without_an_audio_device_after_one_line(self):
-        self.desktop.launch(ALSOFT_DRIVERS="wave")
-        self.wait_for_start()
-        status, complaints = self.desktop.end_game()
-        self.assertEqual(status, 0)
-        self.assertRegex(complaints, r"\A[^\n]*audio device[^\n]*\n\Z")
+    def test_plays_on_without_an_audio_device_after_one_line_unless_the_sound_log_is_asked_for(self):
+        # A device that no machine has, on which both OpenAL and ALSA beneath it complain.
+        settings = self.folder / "openal.conf"
+        settings.write_text("[alsa]\ndevice=noSuchDevice\n")
+        for log_level, lines in ((None, r""), ("1", r"ALSA lib [^\n]*noSuchDevice\n.*AL lib: [^\n]*noSuchDevice.*")):
+            with self.subTest(log_level=log_level):
+                asked = {"ALSOFT_LOGLEVEL": log_level} if log_level else {}
+                self.desktop.launch(ALSOFT_DRIVERS="alsa", ALSOFT_CONF=str(settings), **asked)
+                self.wait_for_start()
+                status, complaints = self.desktop.end_game()
+                self.assertEqual(status, 0)
+                self.assertRegex(complaints, rf"(?s)\A{lines}[^\n]*audio device[^\n]*\n\Z")
 
     def test_falls_silent_without_the_focus_and_can_be_ended_meanwhile(self):
         desktop, recording, settings = self.desktop, self.folder / "output.wav", self.folder / "openal.conf"

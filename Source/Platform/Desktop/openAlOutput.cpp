@@ -1,15 +1,19 @@
 #include "Platform/Desktop/openAlOutput.h"
 
-#include "Platform/Desktop/quietLibraries.h"
 #include "Platform/Desktop/soundFile.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/error.h>
 
+#include <cstdlib>
 #include <deque>
 
 namespace kelbrin {
 namespace {
+
+// Read once, when OpenAL first starts. Level 0 logs nothing.
+constexpr char OPENAL_LOG_LEVEL[] = "ALSOFT_LOGLEVEL";
 
 // Together they outlast the longest stall there is, the one-second connectivity probe.
 constexpr Millis STREAM_PIECE = 250ms;
@@ -45,6 +49,20 @@ struct OpenAlClip : Clip {
 
     Millis duration() const override { return file.duration(); }
 };
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL, and ALSA beneath it, complain line after line as they probe for a device, and would bury the one line that
+// tells the player there is no sound. Each is quieted by a switch of its own, so that nothing else written meanwhile is
+// lost, and a user who has set OpenAL's log level hears both. The host opens the sound card as it starts, before the
+// game has a thread that could read the environment while it changes.
+void quietTheSoundLibraries() {
+    if (std::getenv(OPENAL_LOG_LEVEL)) {
+        return;
+    }
+    ::setenv(OPENAL_LOG_LEVEL, "0", 1);
+    snd_lib_error_set_handler(ignoreAlsaError);
+}
 
 } // namespace
 
@@ -148,7 +166,7 @@ private:
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open(const Assets& assets) {
-    const QuietLibraries quiet;
+    quietTheSoundLibraries();
     auto soundCard = std::make_unique<SoundCard>();
     if (!soundCard->context || !alcMakeContextCurrent(soundCard->context.get())) {
         return nullptr;

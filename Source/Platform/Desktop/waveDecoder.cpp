@@ -64,22 +64,19 @@ SNDFILE* open(const std::filesystem::path& file, SF_INFO& info) {
         ::close(descriptor);
         throw SoundFault("it is a WAV file of MPEG audio, which is read only from MP3 files");
     }
-    SNDFILE* sound = sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
-    if (!sound) {
-        ::close(descriptor);
-    }
-    return sound;
+    // The descriptor is libsndfile's from here on: it closes it with the file, or at once if it refuses the file. A
+    // second close could shut a file that another thread has opened under the same number since.
+    return sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
 }
 
+// libsndfile's own text names what it looked for, in its own terms.
 std::string whyUnopened() {
-    if (sf_error(nullptr) == SF_ERR_UNRECOGNISED_FORMAT) {
-        return "it is no sound file that can be decoded";
+    switch (sf_error(nullptr)) {
+    case SF_ERR_UNRECOGNISED_FORMAT: return "it is no sound file that can be decoded";
+    case SF_ERR_SYSTEM: return "it cannot be read";
+    // Any other refusal is of a damaged header or chunk: one that claims no channels, say, or no sound data at all.
+    default: return "its header and chunks do not make a WAV file that can be decoded";
     }
-    std::string reason = sf_strerror(nullptr);
-    if (reason.ends_with('.')) {
-        reason.pop_back();
-    }
-    return fmt::format("it cannot be decoded ({})", reason);
 }
 
 // WAV files, by libsndfile.

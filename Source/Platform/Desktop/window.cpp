@@ -1,7 +1,6 @@
 #include "Platform/Desktop/window.h"
 
 #include "Platform/Base/fatalError.h"
-#include "Platform/Desktop/quietLibraries.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +28,6 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const QuietLibraries quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw FatalError(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
     }

@@ -73,8 +73,8 @@ protected:
 
     // What checking the layer's map before play says of it, and then what reading it says.
     std::pair<std::string, std::string> checkAndRead(const TiledLayer& layer) {
-        const bool isMain = layer.tiledLayerIndex == MAIN_TILED_LAYER_INDEX;
-        return {lineOf([&] { stage.reader.check(layer.details, isMain, stage.classMapping); }),
+        const FormationSlot slot{layer.details, layer.tiledLayerIndex == MAIN_TILED_LAYER_INDEX};
+        return {lineOf([&] { stage.reader.check({slot}, stage.classMapping); }),
                 lineOf([&] { stage.reader.translateTiledTableSynchronously(layer); })};
     }
 
@@ -213,19 +213,29 @@ TEST_F(FormationReader, ABossStageWhoseMapHoldsNoBossCannotBePlayed) {
     };
     // clang-format on
     for (const auto& [map, end] : cases) {
-        EXPECT_THAT(
-            [&] { read(map, true); },
-            ThrowsMessage<FatalError>(AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"), HasSubstr(end))));
+        const auto [checked, translated] = checkAndRead(mainLayer(map, true));
+        EXPECT_THAT(translated, AllOf(HasSubstr("Assets.Test.map"), HasSubstr("holds no boss"), HasSubstr(end)));
+        // Found before play, in the same words.
+        EXPECT_EQ(checked, translated);
         EXPECT_THAT(stage.printedLines(), testing::IsEmpty());
         // An ordinary stage ends when its belt has run through the map.
         EXPECT_EQ(read(map, false).objects.size(), 1);
     }
     // One boss is enough, and the other is only skipped, as a boss is on an ordinary stage.
     const TiledLayer twoBosses = mainLayer(secondBossOffTheMap, true);
-    EXPECT_EQ(lineOf([&] { stage.reader.check(twoBosses.details, true, stage.classMapping); }), "");
+    EXPECT_EQ(lineOf([&] { stage.reader.check({{twoBosses.details, true}}, stage.classMapping); }), "");
     EXPECT_EQ(stage.reader.translateTiledTableSynchronously(twoBosses).objects.size(), 2);
     EXPECT_THAT(stage.printedLines(),
                 ElementsAre(HasSubstr("Object 1 (\"spboss\")"), HasSubstr("Object 3 (\"spboss\")")));
+}
+
+// A map is loaded the first time that a layer plays it.
+TEST_F(FormationReader, ChecksAMapBeforePlayWithoutKeepingIt) {
+    const std::string path = stage.addMap(starMap(1, {1}));
+    const TiledLayer stars = layer(path, 1);
+    EXPECT_EQ(lineOf([&] { stage.reader.check({{stars.details}, {stars.details}}, stage.classMapping); }), "");
+    std::filesystem::remove(stage.home() / Assets::pathOfModule(path));
+    EXPECT_THAT(lineOf([&] { stage.reader.translateTiledTableSynchronously(stars); }), HasSubstr(path));
 }
 
 TEST_F(FormationReader, KeepsOneRecordOfAMapHoweverItIsNamed) {

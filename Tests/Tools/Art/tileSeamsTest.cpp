@@ -53,17 +53,16 @@ using Join = std::tuple<int, int, bool>;
 
 std::set<Join> joinsOf(const std::string& name) {
     const MapFile map(name);
-    const auto seen = [&](int row, int column) { return !maps::mayShowASeam({name, row, column}); };
+    const bool isMist = name.starts_with("SpaceMist/");
     std::set<Join> joins;
     for (int row = 1; row <= map.height(); ++row) {
         for (int column = 1; column <= map.width(); ++column) {
-            if (!seen(row, column))
-                continue;
-            if (column < map.width() && seen(row, column + 1))
+            if (column < map.width())
                 joins.emplace(map.cell(row, column), map.cell(row, column + 1), true);
-            // The maps loop: the first row follows the last.
+            // The maps loop: the first row follows the last. A seam at the lower left cannot be told apart here from
+            // one along the whole edge; the mist maps' own test holds the lower right corner.
             const int above = row % map.height() + 1;
-            if (seen(above, column))
+            if (!isMist || !maps::mayShowASeamBelow(column, map.cell(row, column)))
                 joins.emplace(map.cell(above, column), map.cell(row, column), false);
         }
     }

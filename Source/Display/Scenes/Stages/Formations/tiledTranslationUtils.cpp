@@ -22,6 +22,16 @@ Task translateInSlices(Owner& owner, Translation translation, int tiledLayerInde
     owner.send(completion);
 }
 
+// A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
+template <class Step>
+auto named(const std::string& modulePath, Step step) {
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        throw unusableMap(modulePath, error.what());
+    }
+}
+
 } // namespace
 
 TiledTranslationUtils::TiledTranslationUtils(Engine& engine, SpriteUtils& spriteUtils,
@@ -40,9 +50,21 @@ void TiledTranslationUtils::translateTiledTableAsynchronously(Owner& owner, cons
     owner.run(translateInSlices(owner, startTranslation(layer), layer.tiledLayerIndex));
 }
 
-void TiledTranslationUtils::check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes) {
-    const PreparedMap prepared = prepare(details.tiledLuaFilePathAndFileName, isMainLayer);
-    checkBeforePlay(prepared.map, prepared.tileSheet.get(), details, isMainLayer, spriteUtils_, classes);
+void TiledTranslationUtils::check(const std::vector<FormationSlot>& slots, const ClassMapping& classes) {
+    // By file, as maps are kept, so that each is read once however many slots name it and however they name it.
+    std::map<std::string, std::vector<const FormationSlot*>> slotsByFile;
+    for (const FormationSlot& slot : slots) {
+        slotsByFile[Assets::pathOfModule(slot.details.tiledLuaFilePathAndFileName)].push_back(&slot);
+    }
+    for (const auto& [file, naming] : slotsByFile) {
+        const TiledMap map = named(naming.front()->details.tiledLuaFilePathAndFileName, [&] { return read(file); });
+        for (const FormationSlot* slot : naming) {
+            const TiledFormationDetails& details = slot->details;
+            const SharedImageSheet tileSheet = named(details.tiledLuaFilePathAndFileName,
+                                                     [&] { return prepareMap(spriteUtils_, map, slot->isMainLayer); });
+            checkBeforePlay(map, tileSheet.get(), details, slot->isMainLayer, spriteUtils_, classes);
+        }
+    }
 }
 
 Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
@@ -51,13 +73,10 @@ Translation TiledTranslationUtils::startTranslation(const TiledLayer& layer) {
 }
 
 TiledTranslationUtils::PreparedMap TiledTranslationUtils::prepare(const std::string& modulePath, bool isMainLayer) {
-    try {
+    return named(modulePath, [&]() -> PreparedMap {
         const TiledMap& map = load(modulePath);
         return {map, prepareMap(spriteUtils_, map, isMainLayer)};
-    } catch (const std::runtime_error& error) {
-        // A MapFault, or the FatalError of a missing file or tile sheet: either way the player should hear which map.
-        throw unusableMap(modulePath, error.what());
-    }
+    });
 }
 
 const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
@@ -65,9 +84,13 @@ const TiledMap& TiledTranslationUtils::load(const std::string& modulePath) {
     const std::string file = Assets::pathOfModule(modulePath);
     auto known = maps_.find(file);
     if (known == maps_.end()) {
-        known = maps_.emplace(file, parseTiledMap(engine_.assets.readJson(file))).first;
+        known = maps_.emplace(file, read(file)).first;
     }
     return known->second;
+}
+
+TiledMap TiledTranslationUtils::read(const std::string& file) const {
+    return parseTiledMap(engine_.assets.readJson(file));
 }
 
 } // namespace kelbrin::vorthane

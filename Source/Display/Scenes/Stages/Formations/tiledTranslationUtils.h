@@ -17,6 +17,12 @@ namespace kelbrin::vorthane {
 
 class Translation;
 
+// A slot of a stage, the menu background or a mode's end, and the map that it names.
+struct FormationSlot {
+    TiledFormationDetails details;
+    bool isMainLayer = false;
+};
+
 struct TiledTranslationComplete {
     int tiledLayerIndex = 0;
     TiledFormation formation;
@@ -32,10 +38,11 @@ public:
     // call, and not at all if `owner` ends first.
     void translateTiledTableAsynchronously(Owner& owner, const TiledLayer& layer);
 
-    // Reads the map of a slot now, unless it has been read, and keeps it for the layer that will play it. Throws the
-    // FatalError that a translation in that slot would for a map that cannot be played at all; a fault of one item,
-    // which only skips that item, goes untold. The main layer's items are made by `classes`.
-    void check(const TiledFormationDetails& details, bool isMainLayer, const ClassMapping& classes);
+    // Reads each map that the slots name, once, checks it for every slot that names it, and lets it go: a map is kept
+    // only from the first time that a layer plays it. Throws the FatalError that a translation in that slot would for a
+    // map that cannot be played at all; a fault of one item, which only skips that item, goes untold. The main layers'
+    // items are made by `classes`.
+    void check(const std::vector<FormationSlot>& slots, const ClassMapping& classes);
 
 private:
     struct PreparedMap {
@@ -47,6 +54,8 @@ private:
     // Throws FatalError, naming the map.
     PreparedMap prepare(const std::string& modulePath, bool isMainLayer);
     const TiledMap& load(const std::string& modulePath);
+    // Throws MapFault or FatalError.
+    TiledMap read(const std::string& file) const;
 
     Engine& engine_;
     SpriteUtils& spriteUtils_;

@@ -43,9 +43,30 @@ SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool 
                                         : nullptr;
 }
 
+bool isBossStageLayer(const TiledFormationDetails& details, bool isMainLayer) {
+    return isMainLayer && details.nonAutoProgressBar;
+}
+
+void requirePlayable(const TiledFormationDetails& details, bool isMainLayer, const LayerYield& yield) {
+    const std::string& modulePath = details.tiledLuaFilePathAndFileName;
+    if (!yield.holdsItems) {
+        throw unusableMap(modulePath, NOTHING_TO_PLAY);
+    }
+    if (!isBossStageLayer(details, isMainLayer) || yield.holdsBoss) {
+        return;
+    }
+    std::string reason = "It is played on a boss stage, which only its boss ends, but it holds no boss that can be "
+                         "played (\"spboss\", \"tboss\" or \"satboss\").";
+    // With the first boss that was skipped: the one line that explains why none can be played.
+    if (!yield.skippedBosses.empty()) {
+        const SkippedItem& first = yield.skippedBosses.front();
+        reason += fmt::format(" {} is skipped. {}", first.item, first.reason);
+    }
+    throw unusableMap(modulePath, reason);
+}
+
 void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
                      bool isMainLayer, SpriteUtils& spriteUtils, const ClassMapping& classes) {
-    const std::string& modulePath = details.tiledLuaFilePathAndFileName;
     // As far as can be told without making it: an enemy's class may yet refuse what its properties say.
     const auto canBeMade = [&](const TiledObject& object) {
         switch (map.kind) {
@@ -62,42 +83,28 @@ void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const Til
         }
         return false;
     };
-    const bool holdsItems = map.kind == LayerKind::Tiles
-                                ? std::ranges::any_of(map.cells, [&](int frame) { return tileSheet->hasFrame(frame); })
-                                : std::ranges::any_of(map.objects, canBeMade);
-    if (!holdsItems) {
-        throw unusableMap(modulePath, NOTHING_TO_PLAY);
-    }
-    if (!isMainLayer || !details.nonAutoProgressBar) {
-        return;
-    }
+    LayerYield yield;
+    yield.holdsItems = map.kind == LayerKind::Tiles
+                           ? std::ranges::any_of(map.cells, [&](int frame) { return tileSheet->hasFrame(frame); })
+                           : std::ranges::any_of(map.objects, canBeMade);
     // A boss's class refuses nothing, so a boss whose recipe can be read is one that will be played.
-    std::vector<Translation::Skipped> skippedBosses;
-    for (std::size_t index = 0; index < map.objects.size(); ++index) {
-        if (!isBossName(map.objects[index].name)) {
+    for (std::size_t index = 0; index < map.objects.size() && !yield.holdsBoss; ++index) {
+        const TiledObject& object = map.objects[index];
+        if (map.kind != LayerKind::Enemies || !isBossName(object.name)) {
             continue;
         }
         try {
-            recipeOf(classes, map, map.objects[index]);
-            return;
+            recipeOf(classes, map, object);
+            yield.holdsBoss = true;
         } catch (const MapFault& fault) {
-            skippedBosses.push_back({nameOfItem(map, index), fault.what()});
+            yield.skippedBosses.push_back({nameOfItem(map, index), fault.what()});
         }
     }
-    throw unusableBossStageMap(modulePath, skippedBosses);
+    requirePlayable(details, isMainLayer, yield);
 }
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason) {
     return FatalError(fmt::format("The map {} cannot be played. {}", modulePath, reason));
-}
-
-FatalError unusableBossStageMap(const std::string& modulePath, const std::vector<Translation::Skipped>& skippedBosses) {
-    std::string reason = "It is played on a boss stage, which only its boss ends, but it holds no boss that can be "
-                         "played (\"spboss\", \"tboss\" or \"satboss\").";
-    if (!skippedBosses.empty()) {
-        reason += fmt::format(" {} is skipped. {}", skippedBosses.front().item, skippedBosses.front().reason);
-    }
-    return unusableMap(modulePath, reason);
 }
 
 std::string nameOfItem(const TiledMap& map, std::size_t index) {
@@ -114,12 +121,14 @@ void Translation::translateItem(std::size_t index) {
     try {
         if (auto object = createItem(index)) {
             formation_.objects.push_back(std::move(object));
-            hasBoss_ = hasBoss_ || (map_.kind == LayerKind::Enemies && isBossName(map_.objects[index].name));
+            if (map_.kind == LayerKind::Enemies && isBossName(map_.objects[index].name)) {
+                yield_.holdsBoss = true;
+            }
         }
     } catch (const MapFault& fault) {
-        Skipped skipped{nameOfItem(map_, index), fault.what()};
+        SkippedItem skipped{nameOfItem(map_, index), fault.what()};
         if (isBossStage() && isBossName(map_.objects[index].name)) {
-            skippedBosses_.push_back(std::move(skipped));
+            yield_.skippedBosses.push_back(std::move(skipped));
         } else {
             printSkipped(skipped);
         }
@@ -127,13 +136,9 @@ void Translation::translateItem(std::size_t index) {
 }
 
 TiledFormation Translation::finish() {
-    if (formation_.objects.empty()) {
-        throw unusableMap(layer_.details.tiledLuaFilePathAndFileName, NOTHING_TO_PLAY);
-    }
-    if (isBossStage() && !hasBoss_) {
-        throw unusableBossStageMap(layer_.details.tiledLuaFilePathAndFileName, skippedBosses_);
-    }
-    for (const Skipped& skipped : skippedBosses_) {
+    yield_.holdsItems = !formation_.objects.empty();
+    requirePlayable(layer_.details, layer_.stage != nullptr, yield_);
+    for (const SkippedItem& skipped : yield_.skippedBosses) {
         printSkipped(skipped);
     }
     std::ranges::stable_sort(formation_.objects, {}, activationOrder);
@@ -207,7 +212,11 @@ ParallaxPlacement Translation::placementOf(const TiledObject& object, double nat
             .zOrder = object.number("zOrder").value_or(0)};
 }
 
-void Translation::printSkipped(const Skipped& skipped) const {
+bool Translation::isBossStage() const {
+    return isBossStageLayer(layer_.details, layer_.stage != nullptr);
+}
+
+void Translation::printSkipped(const SkippedItem& skipped) const {
     engine_.console.print(fmt::format("{} of the map {} is skipped. {}", skipped.item,
                                       layer_.details.tiledLuaFilePathAndFileName, skipped.reason));
 }

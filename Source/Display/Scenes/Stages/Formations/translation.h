@@ -11,6 +11,26 @@
 
 namespace kelbrin::vorthane {
 
+// An item that is skipped, and why.
+struct SkippedItem {
+    std::string item;
+    std::string reason;
+};
+
+// What a reading of a map in one slot makes, or would make, as far as that decides whether the layer can be played.
+struct LayerYield {
+    bool holdsItems = false;
+    bool holdsBoss = false;
+    // Of a boss stage, in the map's order: the first would explain a stage left without a boss.
+    std::vector<SkippedItem> skippedBosses;
+};
+
+// The main layer of a stage that only its boss ends.
+bool isBossStageLayer(const TiledFormationDetails& details, bool isMainLayer);
+// The one rule for a translation and for the check before play. Throws FatalError, naming the map, if the layer holds
+// no item, or if a boss stage's main layer holds no boss: the stage would never end.
+void requirePlayable(const TiledFormationDetails& details, bool isMainLayer, const LayerYield& yield);
+
 class Translation {
 public:
     // `tileSheet` is the one that `prepareMap` gives.
@@ -20,15 +40,8 @@ public:
     std::size_t itemCount() const { return map_.cells.size() + map_.objects.size(); }
     // An item that cannot be played is skipped, with a printed line.
     void translateItem(std::size_t index);
-    // Puts the objects in activation order. Throws FatalError if there are none, or if a boss stage's map has lost its
-    // boss: the stage would never end.
+    // Puts the objects in activation order. Throws FatalError as `requirePlayable` does.
     TiledFormation finish();
-
-    // An item that is skipped, and why.
-    struct Skipped {
-        std::string item;
-        std::string reason;
-    };
 
 private:
     std::shared_ptr<FormationObject> createItem(std::size_t index);
@@ -36,8 +49,8 @@ private:
     std::shared_ptr<FormationObject> createPlanet(const TiledObject& object) const;
     std::shared_ptr<FormationObject> createPlanetAnimation(const TiledObject& object) const;
     ParallaxPlacement placementOf(const TiledObject& object, double naturalScale) const;
-    bool isBossStage() const { return layer_.stage && layer_.details.nonAutoProgressBar; }
-    void printSkipped(const Skipped& skipped) const;
+    bool isBossStage() const;
+    void printSkipped(const SkippedItem& skipped) const;
     void log(std::string_view line) const;
     int centredLane(int column) const;
     double screenScale() const;
@@ -50,22 +63,19 @@ private:
     TiledLayer layer_;
     SharedImageSheet tileSheet_;
     TiledFormation formation_;
-    bool hasBoss_ = false;
-    // Of a boss stage; told only once another boss has been made.
-    std::vector<Skipped> skippedBosses_;
+    // Its skipped bosses are told only once another boss has been made.
+    LayerYield yield_;
 };
 
 // Throws MapFault if the map is not one for a layer of that kind. Gives the tile sheet of a tile layer.
 SharedImageSheet prepareMap(SpriteUtils& spriteUtils, const TiledMap& map, bool isMainLayer);
 
-// Finds, from the prepared map alone, what `finish` would find of a translation of it in that slot: a layer with no
-// item that can be made, or a boss stage's map without a boss that can be made. Throws FatalError as `finish` does.
+// Finds, from the prepared map alone, what a translation of it in that slot would yield, and throws FatalError as its
+// `finish` would.
 void checkBeforePlay(const TiledMap& map, const ImageSheet* tileSheet, const TiledFormationDetails& details,
                      bool isMainLayer, SpriteUtils& spriteUtils, const ClassMapping& classes);
 
 FatalError unusableMap(const std::string& modulePath, std::string_view reason);
-// With the first boss that was skipped, if any: it would be the one line that explains the other.
-FatalError unusableBossStageMap(const std::string& modulePath, const std::vector<Translation::Skipped>& skippedBosses);
 // "Cell 3", or "Object 2 ("k")".
 std::string nameOfItem(const TiledMap& map, std::size_t index);
 
