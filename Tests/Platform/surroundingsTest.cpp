@@ -6,10 +6,12 @@
 #include "Support/fullDisk.h"
 #include "Support/testEngine.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,9 +74,27 @@ TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {
             fs::remove_all(entry.path());
         }
         fs::create_directory(folder.path() / "turn.lock");
+        fs::create_directory(folder.path() / "turn.queue");
         EXPECT_THAT([&] { const Documents::Turn refused(second, "a"); }, isRefused);
     }
     const Documents::Turn turn{second, "a"};
+}
+
+// A network file system keeps a lock on a folder to each machine, and one on a file for all of them.
+TEST(Documents, ATurnHoldsAFileThatCopiesOnOtherMachinesWouldFindLocked) {
+    const TemporaryFolder folder;
+    Documents documents{folder.path()};
+    const auto canLock = [&] {
+        const int file = ::open((folder.path() / "turn.lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool isFree = file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0;
+        ::close(file);
+        return isFree;
+    };
+    {
+        const Documents::Turn turn{documents, "a"};
+        EXPECT_FALSE(canLock());
+    }
+    EXPECT_TRUE(canLock());
 }
 
 TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
@@ -117,7 +137,7 @@ TEST(Documents, WhatKilledWritersLeftIsSweptOnceNoWriteCouldStillBeUnderWay) {
         left.insert(entry.path().filename());
     }
     EXPECT_THAT(left, testing::ElementsAre("folder.tmp.abcdef", "general.json", "general.json.tmp.recent",
-                                           "notes.tmp.kept", "turn.lock"));
+                                           "notes.tmp.kept", "turn.lock", "turn.queue"));
 }
 
 TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {

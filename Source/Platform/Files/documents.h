@@ -9,9 +9,11 @@
 
 namespace kelbrin {
 
-// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies or the
-// disk fills, the old or the new file is there. Other processes may share the folder. They take turns by a lock on the
-// folder itself, which nothing that is put in the folder can damage, and queue for it in the order they came.
+// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies, the
+// power goes or the disk fills, the old or the new file is there. Other processes may share the folder, on this machine
+// or on others where a network file system keeps locks for all of them. They take turns by a lock on the folder itself,
+// which nothing that is put in the folder can damage, and on a file beside it, which such a file system locks for
+// every machine. One that has just had its turn does not take the next while another waits for it.
 class Documents {
 public:
     // Larger files are not read at all.
@@ -85,9 +87,10 @@ private:
     std::filesystem::path folder_;
     std::chrono::milliseconds patience_;
     int turns_ = 0;
-    // What is locked, open while a turn lasts: the folder, or the queue where the folder cannot be locked; none where
-    // the file system keeps no locks.
-    int held_ = -1;
+    // What is locked, open while a turn lasts: the folder, and the turn's file unless the file system keeps no locks on
+    // it or something else is at its name.
+    int heldFolder_ = -1;
+    int heldFile_ = -1;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
 };
 
