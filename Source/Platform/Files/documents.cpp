@@ -1,6 +1,7 @@
 #include "Platform/Files/documents.h"
 
 #include "Platform/Files/documentsFolder.h"
+#include "Platform/Files/renameOrder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +30,7 @@ constexpr auto LONGEST_WRITE = 10min;
 constexpr auto TIME_BETWEEN_SWEEPS = 1min;
 
 // The reason, if any.
-std::optional<int> writeAndFlush(int file, std::string_view content) {
+std::optional<int> writeAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
         if (written > 0) {
@@ -40,18 +41,31 @@ std::optional<int> writeAndFlush(int file, std::string_view content) {
             return errno;
         }
     }
-    return ::fsync(file) == 0 ? std::nullopt : std::optional(errno);
+    return std::nullopt;
+}
+
+// Whether a rename to `path` puts a file in another's place, which is when a file system may keep the new data ahead.
+bool replacesAFile(const fs::path& path) {
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0;
 }
 
 // Makes a rename outlast a power cut. Should it fail, the old or the new file is still whole.
-void flushFolder(const fs::path& folder) {
-    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
-        ::fsync(handle);
+void flushFolder(const fs::path& folder, Flusher& flusher, Documents::Flushing flushing) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        return;
+    }
+    if (flushing == Documents::Flushing::AtOnce) {
+        flusher.flushNow(handle);
         ::close(handle);
+    } else {
+        flusher.flushLater(folder.string(), handle);
     }
 }
 
-void replaceFile(const fs::path& path, std::string_view content) {
+void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher, Documents::Flushing flushing) {
+    using Flushing = Documents::Flushing;
     documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
@@ -60,18 +74,34 @@ void replaceFile(const fs::path& path, std::string_view content) {
     if (file < 0) {
         throw failureOf(Step::Writing, path, errno);
     }
-    std::optional<int> error = writeAndFlush(file, content);
-    if (::close(file) != 0 && !error) {
-        error = errno;
+    const bool isFlushedFirst = flushing == Flushing::AtOnce ||
+                                (flushing == Flushing::Safely &&
+                                 !(replacesAFile(path) && renameOrder::keepsDataAheadOfRename(path.parent_path())));
+    std::optional<int> error = writeAll(file, content);
+    if (isFlushedFirst) {
+        if (!error) {
+            error = flusher.flushNow(file);
+        }
+        // Where a network file system sends the data to the server, which must have it before other machines find the
+        // new name.
+        if (::close(file) != 0 && !error) {
+            error = errno;
+        }
     }
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
     }
     if (error) {
+        if (!isFlushedFirst) {
+            ::close(file);
+        }
         ::unlink(temporary.c_str());
         throw failureOf(Step::Writing, path, *error);
     }
-    flushFolder(path.parent_path());
+    if (!isFlushedFirst) {
+        flusher.flushLater(path.string(), file);
+    }
+    flushFolder(path.parent_path(), flusher, flushing);
 }
 
 bool isTemporaryName(std::string_view name) {
@@ -173,7 +203,7 @@ std::optional<fs::file_time_type> Documents::modificationTime(const std::string&
 }
 
 void Documents::write(const std::string& name, const std::string& content) {
-    replaceFile(folder_ / name, content);
+    replaceFile(folder_ / name, content, flusher_, flushing_);
 }
 
 void Documents::rename(const std::string& name, const std::string& newName) {

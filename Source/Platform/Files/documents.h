@@ -1,6 +1,8 @@
 // The folder where the application keeps what it remembers, shared with other copies of it.
 #pragma once
 
+#include "Platform/Files/flusher.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -71,12 +73,26 @@ public:
     std::optional<std::filesystem::file_time_type> modificationTime(const std::string& name) const;
 
     // Goes through a temporary file of its own, so that writers never meet, and nothing found in the folder can block
-    // it or lead it elsewhere.
+    // it or lead it elsewhere. The new file is in place when it returns; what makes it outlast a power cut may follow.
     void write(const std::string& name, const std::string& content);
     // Replaces whatever file may be under the new name.
     void rename(const std::string& name, const std::string& newName);
     // Of a file: what is not there is passed over.
     void remove(const std::string& name);
+
+    // Where the flushes that make a write outlast a power cut are made.
+    enum class Flushing {
+        // Beside the caller where the file system keeps a file's data ahead of the rename that puts it in place.
+        // Elsewhere the file is flushed before its rename, and only the folder beside the caller.
+        Safely,
+        // All before the write returns, for a benchmark to compare.
+        AtOnce,
+        // All beside the caller, even where a power cut could then leave a file whose data never reached the disk: for
+        // testing the flusher on any file system.
+        Beside,
+    };
+    void setFlushing(Flushing flushing) { flushing_ = flushing; }
+    Flusher::Tally flushTally() const { return flusher_.tally(); }
 
 private:
     void beginTurn(const std::string& forName);
@@ -92,6 +108,9 @@ private:
     int heldFolder_ = -1;
     int heldFile_ = -1;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
+    Flushing flushing_ = Flushing::Safely;
+    // Last, so that it flushes what is left before anything else goes.
+    Flusher flusher_;
 };
 
 } // namespace kelbrin
