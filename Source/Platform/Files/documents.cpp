@@ -50,6 +50,18 @@ bool replacesAFile(const fs::path& path) {
     return ::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0;
 }
 
+// Whether the new file must be on the disk before its rename, lest a power cut leave the name on data that never got
+// there.
+bool isFlushedBeforeRename(const fs::path& path, Documents::Flushing flushing) {
+    switch (flushing) {
+    case Documents::Flushing::AtOnce: return true;
+    case Documents::Flushing::Beside: return false;
+    case Documents::Flushing::Safely:
+        return !(replacesAFile(path) && renameOrder::keepsDataAheadOfRename(path.parent_path()));
+    }
+    return true;
+}
+
 // Makes a rename outlast a power cut. Should it fail, the old or the new file is still whole.
 void flushFolder(const fs::path& folder, Flusher& flusher, Documents::Flushing flushing) {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -65,7 +77,6 @@ void flushFolder(const fs::path& folder, Flusher& flusher, Documents::Flushing f
 }
 
 void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher, Documents::Flushing flushing) {
-    using Flushing = Documents::Flushing;
     documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
@@ -74,16 +85,13 @@ void replaceFile(const fs::path& path, std::string_view content, Flusher& flushe
     if (file < 0) {
         throw failureOf(Step::Writing, path, errno);
     }
-    const bool isFlushedFirst = flushing == Flushing::AtOnce ||
-                                (flushing == Flushing::Safely &&
-                                 !(replacesAFile(path) && renameOrder::keepsDataAheadOfRename(path.parent_path())));
+    const bool isFlushedFirst = isFlushedBeforeRename(path, flushing);
     std::optional<int> error = writeAll(file, content);
     if (isFlushedFirst) {
         if (!error) {
             error = flusher.flushNow(file);
         }
-        // Where a network file system sends the data to the server, which must have it before other machines find the
-        // new name.
+        // Some file systems, on a network say, tell only here that a write failed.
         if (::close(file) != 0 && !error) {
             error = errno;
         }
