@@ -12,6 +12,7 @@ int main() {
         vorthane::Game game{engine};
         game.prepareAndBootstrap();
         host.run(engine);
+        // As the engine goes, its documents wait a few seconds at most for what was stored to reach the disk.
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         StandardErrorConsole{}.print(error.what());

@@ -6,10 +6,12 @@
 #include "Support/fullDisk.h"
 #include "Support/testEngine.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,9 +74,27 @@ TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {
             fs::remove_all(entry.path());
         }
         fs::create_directory(folder.path() / "turn.lock");
+        fs::create_directory(folder.path() / "turn.queue");
         EXPECT_THAT([&] { const Documents::Turn refused(second, "a"); }, isRefused);
     }
     const Documents::Turn turn{second, "a"};
+}
+
+// A network file system keeps a lock on a folder to each machine, and one on a file for all of them.
+TEST(Documents, ATurnHoldsAFileThatCopiesOnOtherMachinesWouldFindLocked) {
+    const TemporaryFolder folder;
+    Documents documents{folder.path()};
+    const auto canLock = [&] {
+        const int file = ::open((folder.path() / "turn.lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool isFree = file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0;
+        ::close(file);
+        return isFree;
+    };
+    {
+        const Documents::Turn turn{documents, "a"};
+        EXPECT_FALSE(canLock());
+    }
+    EXPECT_TRUE(canLock());
 }
 
 TEST(Documents, AProcessThatWaitsGetsItsTurnBeforeOneThatHasJustHadItsOwn) {
@@ -122,7 +142,21 @@ TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBe
         left.insert(entry.path().filename());
     }
     EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.mine.tmp.backup", "general.json.tmp.abcdef",
-                                           "general.json.tmp.recent", "notes.tmp.backup", "turn.lock"));
+                                           "general.json.tmp.recent", "notes.tmp.backup", "turn.lock", "turn.queue"));
+}
+
+TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        fs::path folder;
+    } cases[] = {{"/data", "/home/player", "/data"},
+                 {"", "/home/player", "/home/player/.local/share"},
+                 {nullptr, "/home/player", "/home/player/.local/share"},
+                 {"data", "/home/player", "/home/player/.local/share"}};
+    for (const auto& [dataHome, home, folder] : cases) {
+        EXPECT_EQ(dataFolder(dataHome, home), folder) << (dataHome ? dataHome : "unset");
+    }
 }
 
 TEST(PreferenceFolder, WithoutAWholePathToAHomeThereIsNoFolderRatherThanOneWhereverTheGameStarts) {

@@ -49,6 +49,20 @@ struct MouseAndFingers : testing::Test, TestEngine {
         input.handle(event, engine);
     }
 
+    void sendOther(SDL_EventType type) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+            // A key that works no gun.
+            event.key.keysym.scancode = SDL_SCANCODE_Z;
+        } else if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+            event.button.button = SDL_BUTTON_RIGHT;
+        } else if (type == SDL_WINDOWEVENT) {
+            event.window.event = SDL_WINDOWEVENT_EXPOSED;
+        }
+        input.handle(event, engine);
+    }
+
     void endFrame() {
         input.deliverHeldMotion(engine);
         log += "| ";
@@ -125,6 +139,42 @@ TEST_F(MouseAndFingers, EachTouchMovesOnceAFrameInTheOrderOfItsFirstMoveAndAPres
     lift(MOUSE, 240);
     endFrame();
     EXPECT_EQ(log, "1b10 2b100 1m30 2m120 | 2m130 1m40 3b200 3m210 1m50 1e60 2m150 3m220 | 3e230 2e240 | ");
+}
+
+TEST_F(MouseAndFingers, OnlyWhatChangesWhatTouchesAndKeysMeanComesBetweenTwoMovesOfAFrame) {
+    const struct {
+        SDL_EventType type;
+        const char* name;
+        bool splits;
+    } cases[] = {
+        // Each move of a finger while two are down brings one.
+        {SDL_MULTIGESTURE, "multigesture", false},
+        {SDL_DOLLARGESTURE, "dollar gesture", false},
+        {SDL_MOUSEWHEEL, "mouse wheel", false},
+        {SDL_KEYMAPCHANGED, "key map changed", false},
+        {SDL_CLIPBOARDUPDATE, "clipboard update", false},
+        {SDL_RENDER_TARGETS_RESET, "render targets reset", false},
+        {SDL_USEREVENT, "user event", false},
+        {SDL_MOUSEBUTTONDOWN, "mouse button down", true},
+        {SDL_MOUSEBUTTONUP, "mouse button up", true},
+        {SDL_KEYDOWN, "key down", true},
+        {SDL_KEYUP, "key up", true},
+        {SDL_TEXTEDITING, "text editing", true},
+        {SDL_TEXTINPUT, "text input", true},
+        {SDL_WINDOWEVENT, "window event", true},
+        {SDL_QUIT, "quit", true},
+    };
+    press(1, 10);
+    endFrame();
+    for (const auto& [type, name, splits] : cases) {
+        log.clear();
+        move(1, 20);
+        sendOther(type);
+        move(1, 30);
+        sendOther(type);
+        endFrame();
+        EXPECT_EQ(log, splits ? "1m20 1m30 | " : "1m30 | ") << name;
+    }
 }
 
 } // namespace

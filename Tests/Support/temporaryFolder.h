@@ -9,8 +9,8 @@ namespace kelbrin {
 // A new, empty folder that goes with this object.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vorthane-XXXXXX";
+    explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = parent / "vorthane-XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("No temporary folder could be made.");
         }

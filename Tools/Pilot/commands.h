@@ -9,5 +9,6 @@ bool campaign(CommandLine& commandLine);
 bool monkey(CommandLine& commandLine);
 bool shots(CommandLine& commandLine);
 bool bench(CommandLine& commandLine);
+bool drag(CommandLine& commandLine);
 
 } // namespace kelbrin::vorthane::pilot

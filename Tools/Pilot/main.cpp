@@ -17,10 +17,8 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"campaign", "", campaign},
-    {"monkey", " [--minutes M]", monkey},
-    {"shots", " FOLDER", shots},
-    {"bench", "", bench},
+    {"campaign", "", campaign}, {"monkey", " [--minutes M]", monkey}, {"shots", " FOLDER", shots}, {"bench", "", bench},
+    {"drag", " FOLDER", drag},
 };
 
 constexpr int EXIT_USAGE = 2;

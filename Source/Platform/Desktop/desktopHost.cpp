@@ -97,7 +97,10 @@ void DesktopHost::run(Engine& engine) {
 bool DesktopHost::handleEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            // The last move of a drag that the closing cut short still counts.
+            media_->input.deliverHeldMotion(engine);
+            return false;
         case SDL_WINDOWEVENT:
             // Moves made before the focus went still count.
             media_->input.deliverHeldMotion(engine);

@@ -13,14 +13,28 @@ bool isRealLeftButton(const SDL_MouseButtonEvent& button) {
     return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
 }
 
-bool isMotion(const SDL_Event& event) {
-    return event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION;
+// What changes what the touches and keys mean, and so must come after the moves before it. SDL sends much else between
+// two moves, such as a gesture after each move of a finger while two are down.
+bool endsHeldMotion(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_WINDOWEVENT:
+    case SDL_QUIT: return true;
+    default: return false;
+    }
 }
 
 } // namespace
 
 void WindowInput::handle(const SDL_Event& event, Engine& engine) {
-    if (!isMotion(event)) {
+    if (endsHeldMotion(event)) {
         deliverHeldMotion(engine);
     }
     Touches& touches = engine.display.touches();

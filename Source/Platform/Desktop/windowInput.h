@@ -11,8 +11,9 @@ namespace kelbrin {
 //
 // A touch screen reports a touch's movement at most once a frame, and what listens to touches is made for that: a
 // slider stores its value at each move. A desktop reports the mouse several times a frame, so the motion of each touch
-// is held back and delivered as one move, to where it went last, when the frame's events are done. Any other event
-// first delivers what is held, so no press, lift or key overtakes a move that came before it.
+// is held back and delivered as one move, to where it went last, when the frame's events are done. A press, lift, key,
+// text, window event or quit first delivers what is held, so that none overtakes a move that came before it; anything
+// else, a gesture say, lets the moves merge across it.
 class WindowInput {
 public:
     WindowInput(const Window& window, std::vector<KeyBinding> keys) : window_(window), keyFingers_(std::move(keys)) {}

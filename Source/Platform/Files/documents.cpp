@@ -1,6 +1,7 @@
 #include "Platform/Files/documents.h"
 
 #include "Platform/Files/documentsFolder.h"
+#include "Platform/Files/renameOrder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,7 +32,7 @@ constexpr auto LONGEST_WRITE = 10min;
 constexpr auto TIME_BETWEEN_SWEEPS = 1min;
 
 // The reason, if any.
-std::optional<int> writeAndFlush(int file, std::string_view content) {
+std::optional<int> writeAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
         if (written > 0) {
@@ -42,18 +43,42 @@ std::optional<int> writeAndFlush(int file, std::string_view content) {
             return errno;
         }
     }
-    return ::fsync(file) == 0 ? std::nullopt : std::optional(errno);
+    return std::nullopt;
+}
+
+// Whether a rename to `path` puts a file in another's place, which is when a file system may keep the new data ahead.
+bool replacesAFile(const fs::path& path) {
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0;
+}
+
+// Whether the new file must be on the disk before its rename, lest a power cut leave the name on data that never got
+// there.
+bool isFlushedBeforeRename(const fs::path& path, Documents::Flushing flushing) {
+    switch (flushing) {
+    case Documents::Flushing::AtOnce: return true;
+    case Documents::Flushing::Beside: return false;
+    case Documents::Flushing::Safely:
+        return !(replacesAFile(path) && renameOrder::keepsDataAheadOfRename(path.parent_path()));
+    }
+    return true;
 }
 
 // Makes a rename outlast a power cut. Should it fail, the old or the new file is still whole.
-void flushFolder(const fs::path& folder) {
-    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
-        ::fsync(handle);
+void flushFolder(const fs::path& folder, Flusher& flusher, Documents::Flushing flushing) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        return;
+    }
+    if (flushing == Documents::Flushing::AtOnce) {
+        flusher.flushNow(handle);
         ::close(handle);
+    } else {
+        flusher.flushLater(folder.string(), handle);
     }
 }
 
-void replaceFile(const fs::path& path, std::string_view content) {
+void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher, Documents::Flushing flushing) {
     documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
@@ -62,18 +87,31 @@ void replaceFile(const fs::path& path, std::string_view content) {
     if (file < 0) {
         throw failureOf(Step::Writing, path, errno);
     }
-    std::optional<int> error = writeAndFlush(file, content);
-    if (::close(file) != 0 && !error) {
-        error = errno;
+    const bool isFlushedFirst = isFlushedBeforeRename(path, flushing);
+    std::optional<int> error = writeAll(file, content);
+    if (isFlushedFirst) {
+        if (!error) {
+            error = flusher.flushNow(file);
+        }
+        // Some file systems, on a network say, tell only here that a write failed.
+        if (::close(file) != 0 && !error) {
+            error = errno;
+        }
     }
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
     }
     if (error) {
+        if (!isFlushedFirst) {
+            ::close(file);
+        }
         ::unlink(temporary.c_str());
         throw failureOf(Step::Writing, path, *error);
     }
-    flushFolder(path.parent_path());
+    if (!isFlushedFirst) {
+        flusher.flushLater(path.string(), file);
+    }
+    flushFolder(path.parent_path(), flusher, flushing);
 }
 
 // The name of the file that a temporary one was to become, if it has the form of one.
@@ -192,7 +230,7 @@ std::optional<fs::file_time_type> Documents::modificationTime(const std::string&
 }
 
 void Documents::write(const std::string& name, const std::string& content) {
-    replaceFile(folder_ / name, content);
+    replaceFile(folder_ / name, content, flusher_, flushing_);
 }
 
 void Documents::rename(const std::string& name, const std::string& newName) {

@@ -1,6 +1,8 @@
 // The folder where the application keeps what it remembers, shared with other copies of it.
 #pragma once
 
+#include "Platform/Files/flusher.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,9 +14,11 @@
 
 namespace kelbrin {
 
-// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies or the
-// disk fills, the old or the new file is there. Other processes may share the folder. They take turns by a lock on the
-// folder itself, which nothing that is put in the folder can damage, and queue for it in the order they came.
+// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies, the
+// power goes or the disk fills, the old or the new file is there. Other processes may share the folder, on this machine
+// or on others where a network file system keeps locks for all of them. They take turns by a lock on the folder itself,
+// which nothing that is put in the folder can damage, and on a file beside it, which such a file system locks for
+// every machine. One that has just had its turn does not take the next while another waits for it.
 class Documents {
 public:
     // Larger files are not read at all.
@@ -77,12 +81,26 @@ public:
     std::optional<std::filesystem::file_time_type> modificationTime(const std::string& name) const;
 
     // Goes through a temporary file of its own, so that writers never meet, and nothing found in the folder can block
-    // it or lead it elsewhere.
+    // it or lead it elsewhere. The new file is in place when it returns; what makes it outlast a power cut may follow.
     void write(const std::string& name, const std::string& content);
     // Replaces whatever file may be under the new name.
     void rename(const std::string& name, const std::string& newName);
     // Of a file: what is not there is passed over.
     void remove(const std::string& name);
+
+    // Where the flushes that make a write outlast a power cut are made.
+    enum class Flushing {
+        // Beside the caller where the file system keeps a file's data ahead of the rename that puts it in place.
+        // Elsewhere the file is flushed before its rename, and only the folder beside the caller.
+        Safely,
+        // All before the write returns, for a benchmark to compare.
+        AtOnce,
+        // All beside the caller, even where a power cut could then leave a file whose data never reached the disk: for
+        // testing the flusher on any file system.
+        Beside,
+    };
+    void setFlushing(Flushing flushing) { flushing_ = flushing; }
+    Flusher::Tally flushTally() const { return flusher_.tally(); }
 
 private:
     void beginTurn(const std::string& forName, Failure::Step step);
@@ -93,11 +111,15 @@ private:
     std::filesystem::path folder_;
     std::chrono::milliseconds patience_;
     int turns_ = 0;
-    // What is locked, open while a turn lasts: the folder, or the queue where the folder cannot be locked; none where
-    // the file system keeps no locks.
-    int held_ = -1;
+    // What is locked, open while a turn lasts: the folder, and the turn's file unless the file system keeps no locks on
+    // it or something else is at its name.
+    int heldFolder_ = -1;
+    int heldFile_ = -1;
     std::vector<NameTest> claims_;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
+    Flushing flushing_ = Flushing::Safely;
+    // Last, so that it flushes what is left before anything else goes.
+    Flusher flusher_;
 };
 
 } // namespace kelbrin

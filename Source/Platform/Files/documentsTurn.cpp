@@ -18,11 +18,14 @@ using Step = Documents::Failure::Step;
 using documentsFolder::failureOf;
 
 // Where those that wait for a turn queue.
-constexpr char TURN_QUEUE[] = "turn.lock";
+constexpr char TURN_QUEUE[] = "turn.queue";
+// Locked while a turn lasts. A network file system keeps the lock of a folder to each machine, but where it keeps
+// locks at all, it keeps that of a file for all of them.
+constexpr char TURN_FILE[] = "turn.lock";
 
-// The errors of a file system that keeps no locks, or none on a folder, which it cannot open for writing.
-bool isWithoutLocks(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EBADF;
+// Made if it is missing. A link or a special file at the name is not followed or waited on.
+int openLockFile(const fs::path& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
 }
 
 std::string patienceText(std::chrono::milliseconds patience) {
@@ -43,8 +46,10 @@ Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
     : folder_(std::move(folder)), patience_(patience) {}
 
 Documents::~Documents() {
-    if (held_ >= 0) {
-        ::close(held_);
+    for (const int held : {heldFile_, heldFolder_}) {
+        if (held >= 0) {
+            ::close(held);
+        }
     }
 }
 
@@ -58,46 +63,53 @@ void Documents::beginTurn(const std::string& forName, Failure::Step step) {
     if (folder < 0) {
         throw failureOf(Step::Writing, folder_, errno);
     }
-    // Whoever holds the queue is next. A process that has just had its turn queues behind those that were already
-    // waiting, rather than take the folder again before any of them wakes. The queue keeps the order and nothing else:
-    // should it be lost, or something else be at its name, turns are still had one at a time.
-    const int queue =
-        ::open((folder_ / TURN_QUEUE).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     const auto deadline = std::chrono::steady_clock::now() + patience_;
-    const int queueError = queue >= 0 ? lockExclusively(queue, patience_) : ENOENT;
-    int error = queueError == EWOULDBLOCK ? queueError
-                                          : lockExclusively(folder, std::chrono::ceil<std::chrono::milliseconds>(
-                                                                        deadline - std::chrono::steady_clock::now()));
-    int held = error == 0 ? folder : -1;
-    // A network home, say, may lock only a file open for writing: then the queue is the lock, if it could be had.
-    if (isWithoutLocks(error) && queueError == 0) {
-        held = queue;
-        error = 0;
-    } else if (isWithoutLocks(error) && (queue < 0 || isWithoutLocks(queueError))) {
-        // Taking turns is then up to the player.
-        error = 0;
+    const auto patienceLeft = [&deadline] {
+        return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    // Whoever holds the queue is next. A process that has just had its turn queues behind one that was already waiting,
+    // rather than take the folder again before that one wakes. Of several that wait, the first that the system runs
+    // takes the queue. The queue keeps that order and nothing else: should it be lost, or something else be at its
+    // name, or the file system keep no locks on it, turns are still had one at a time.
+    const int queue = openLockFile(folder_ / TURN_QUEUE);
+    int error = queue >= 0 && lockExclusively(queue, patience_) == EWOULDBLOCK ? EWOULDBLOCK : 0;
+    if (error == 0) {
+        error = lockExclusively(folder, patienceLeft());
     }
-    if (held != folder) {
-        ::close(folder);
+    // Without the turn's file, as where the file system keeps no locks on it, copies on other machines do not take
+    // turns with this one. Copies on this machine still do, by the folder.
+    int file = error == 0 ? openLockFile(folder_ / TURN_FILE) : -1;
+    if (file >= 0) {
+        const int fileError = lockExclusively(file, patienceLeft());
+        error = fileError == EWOULDBLOCK ? fileError : 0;
+        if (fileError != 0) {
+            ::close(std::exchange(file, -1));
+        }
     }
-    if (queue >= 0 && held != queue) {
+    if (queue >= 0) {
         ::close(queue);
     }
     if (error != 0) {
+        ::close(folder);
         throw error == EWOULDBLOCK
             ? Failure(step, folder_ / forName,
                       "another program has kept its folder for longer than " + patienceText(patience_))
             : failureOf(Step::Writing, folder_, error);
     }
-    held_ = held;
+    heldFolder_ = folder;
+    heldFile_ = file;
     turns_ = 1;
     sweepTemporaryFiles();
 }
 
 void Documents::endTurn() {
-    if (--turns_ == 0 && held_ >= 0) {
-        // Closing it lets the lock go.
-        ::close(std::exchange(held_, -1));
+    if (--turns_ == 0) {
+        // Closing them lets the locks go; the file first, so that whoever has the folder next finds it free.
+        for (int* held : {&heldFile_, &heldFolder_}) {
+            if (*held >= 0) {
+                ::close(std::exchange(*held, -1));
+            }
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// Waiting for a lock that other processes share, in their order rather than by chance.
+// Waiting, for a while at most, for a lock that other processes share.
 #pragma once
 
 #include <chrono>
@@ -6,11 +6,12 @@
 namespace kelbrin {
 
 // Locks what `handle` is open on, waiting at most `patience` for another holder to let it go. Gives 0, or the system's
-// error: EWOULDBLOCK once the patience has run out, ENOLCK or EOPNOTSUPP where the file system keeps no locks. After
-// EWOULDBLOCK, close `handle`: the wait may yet end in the lock, which the closing lets go.
+// error: EWOULDBLOCK once the patience has run out, ENOLCK where the file system keeps no locks. After EWOULDBLOCK,
+// close `handle`: the wait may yet end in the lock, which the closing lets go.
 //
-// A waiter is let in the moment the holder lets go. One that kept asking would only get in if it asked in a gap between
-// two of the holder's turns, and could wait for ever behind a busy holder.
+// A waiter is woken the moment the holder lets go, and of several, the first that the system runs gets the lock: it
+// keeps no order of its own. One that kept asking would only get in if it asked in a gap between two of the holder's
+// turns, and could wait for ever behind a busy holder.
 int lockExclusively(int handle, std::chrono::milliseconds patience);
 
 } // namespace kelbrin

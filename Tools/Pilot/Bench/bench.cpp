@@ -1,5 +1,6 @@
 // Drags a slider and plays the busiest stage in a real window as fast as it will go, and reports what ticks and frames
-// cost.
+// cost. The drag alone can also be had with the progress kept on a disk of one's choosing, which another program may
+// keep busy meanwhile.
 
 #include "Pilot/Bench/bareLoop.h"
 #include "Pilot/Bench/drag.h"
@@ -33,7 +34,40 @@ void waitForStart(DesktopHost& host, Engine& engine, const Navigator& navigator)
     }
 }
 
+// On the options menu: the sound menu is one line away.
+void dragTheMusicVolume(Navigator& navigator, DesktopHost& host, Engine& engine) {
+    navigator.choose("SOUND");
+    navigator.waitFor({"MUSIC VOLUME"});
+    benchDrag(host, engine);
+    navigator.choose("BACK");
+    navigator.waitFor({"OPTIONS"});
+}
+
 } // namespace
+
+bool drag(CommandLine& commandLine) {
+    const std::filesystem::path parent = commandLine.takeOperand("folder");
+    const std::uint64_t seed = commandLine.takeSeed();
+    commandLine.expectNoMore();
+
+    const TemporaryFolder documents{parent};
+    DesktopHost host{describeApplication(),
+                     {.documentsFolder = documents.path(), .isSilent = true, .waitsForRefresh = false}};
+    Engine engine{host.host(), seed};
+    Game game{engine};
+    game.prepareAndBootstrap();
+    Player player{engine, seed, [&] {
+                      host.handleEvents(engine);
+                      engine.tick();
+                      host.present(engine);
+                  }};
+    Navigator navigator{player};
+    waitForStart(host, engine, navigator);
+    navigator.leaveTitlePage();
+    navigator.choose("OPTIONS");
+    dragTheMusicVolume(navigator, host, engine);
+    return true;
+}
 
 bool bench(CommandLine& commandLine) {
     const std::uint64_t seed = commandLine.takeSeed();
@@ -67,10 +101,7 @@ bool bench(CommandLine& commandLine) {
 
     navigator.leaveTitlePage();
     navigator.choose("OPTIONS");
-    navigator.choose("SOUND");
-    navigator.waitFor({"MUSIC VOLUME"});
-    benchDrag(host, engine);
-    navigator.choose("BACK");
+    dragTheMusicVolume(navigator, host, engine);
     navigator.choose("BACK");
     navigator.waitFor({"OPTIONS"});
     navigator.startStage(BUSIEST_STAGE);
