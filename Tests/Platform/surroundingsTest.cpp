@@ -251,8 +251,14 @@ TEST(Assets, AFileTooLargeToBeReadWholeIsRefusedUnreadWithItsName) {
 }
 
 TEST(Json, AbsurdNestingIsRefusedButBracketsInTextsAreNot) {
-    EXPECT_TRUE(decodeJson(std::string(100'000, '[') + std::string(100'000, ']')).is_discarded());
-    EXPECT_TRUE(decodeJson("\"\\\"" + std::string(1000, '[') + "\"").is_string());
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string bracketsInText = "\"\\\"" + std::string(1000, '[') + "\"";
+    EXPECT_TRUE(decodeJson(nested).is_discarded());
+    EXPECT_TRUE(isNestedTooDeeply(nested));
+    EXPECT_TRUE(decodeJson(bracketsInText).is_string());
+    EXPECT_FALSE(isNestedTooDeeply(bracketsInText));
+    // The decoder refuses a comment before any depth that it may hide.
+    EXPECT_FALSE(isNestedTooDeeply("[ // \"\n" + nested));
 }
 
 TEST(Utf8, KeepsCharactersWholeAndKnowsBrokenText) {
