@@ -81,8 +81,9 @@ std::optional<std::string> holdCountsToTheLargest(Json& content) {
     for (const Key key : {Key::TimesOpened, Key::TimesRatingAsked, Key::CreditsAvailable}) {
         const auto found = content.find(nameOf(key));
         if (found != content.end() && found->is_number() && found->get<double>() > LARGEST_COUNT) {
-            trouble = trouble.value_or(fmt::format("holds {} as \"{}\", which the game reads as its largest count, {}",
-                                                   found->dump(), nameOf(key), LARGEST_COUNT));
+            trouble = trouble.value_or(fmt::format("holds a count past the largest that the game keeps under \"{}\", "
+                                                   "which it reads as {}",
+                                                   nameOf(key), LARGEST_COUNT));
             *found = LARGEST_COUNT;
         }
     }

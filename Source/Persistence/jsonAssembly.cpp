@@ -9,9 +9,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A key of another program's may be of any length.
-constexpr std::size_t LONGEST_KEY_SHOWN = 64;
-
 std::string shown(const std::string& key) {
     return key.size() <= LONGEST_KEY_SHOWN ? fmt::format("the key \"{}\"", key) : "a key";
 }
@@ -29,7 +26,7 @@ void JsonAssembly::key(std::string key, std::size_t at) {
 
 void JsonAssembly::scalar(Json value, std::size_t at) {
     boundSizes(at);
-    lastWord_.reset();
+    lastScalar_.reset();
     // A top level that is not an object holds nothing that the game keeps.
     if (levels_.empty()) {
         return;
@@ -40,19 +37,18 @@ void JsonAssembly::scalar(Json value, std::size_t at) {
         passOver();
         return;
     }
-    const bool isWord = !value.is_string();
     std::optional<std::string> key = levels_.back().key;
-    if (place(std::move(value)) && isWord) {
-        lastWord_.emplace(levels_.size() - 1, std::move(key));
+    if (place(std::move(value))) {
+        lastScalar_.emplace(levels_.size() - 1, std::move(key));
     }
 }
 
 bool JsonAssembly::open(Json::value_t kind, std::size_t at) {
-    if (levels_.size() >= LARGEST_JSON_DEPTH) {
+    if (levels_.size() >= static_cast<std::size_t>(LARGEST_JSON_DEPTH)) {
         return false;
     }
     boundSizes(at);
-    lastWord_.reset();
+    lastScalar_.reset();
     // The bracket has just been read.
     Level level{.value = Json(kind), .start = at - 1};
     if (levels_.empty()) {
@@ -68,7 +64,7 @@ bool JsonAssembly::open(Json::value_t kind, std::size_t at) {
 
 void JsonAssembly::close(std::size_t at) {
     boundSizes(at);
-    lastWord_.reset();
+    lastScalar_.reset();
     closeLevel();
 }
 
@@ -90,17 +86,17 @@ void JsonAssembly::reopenTopLevel() {
     closedTopLevel_.reset();
 }
 
-void JsonAssembly::dropLastWord() {
-    if (!lastWord_ || lastWord_->first >= levels_.size()) {
+void JsonAssembly::dropLastScalar() {
+    if (!lastScalar_ || lastScalar_->first >= levels_.size()) {
         return;
     }
-    Json& holder = levels_[lastWord_->first].value;
-    if (lastWord_->second) {
-        holder.erase(*lastWord_->second);
+    Json& holder = levels_[lastScalar_->first].value;
+    if (lastScalar_->second) {
+        holder.erase(*lastScalar_->second);
     } else if (holder.is_array() && !holder.empty()) {
         holder.erase(holder.end() - 1);
     }
-    lastWord_.reset();
+    lastScalar_.reset();
 }
 
 void JsonAssembly::discardNestingRefused() {
@@ -188,9 +184,13 @@ void JsonAssembly::append(Json& list, Json element, bool takesIn) {
     }
 }
 
-// Of a map given twice, what either copy holds, and of anything else, what the first copy gives.
+// Of a map given twice, what either copy holds, and of anything else, what the first copy gives, unless the other is
+// of more use: a map or list rather than anything else, or a number rather than a text or a word.
 void JsonAssembly::merge(Json& kept, Json given, bool isTopLevelValue) {
-    if (kept.is_object() && given.is_object()) {
+    const auto use = [](const Json& value) { return value.is_structured() ? 2 : value.is_number() ? 1 : 0; };
+    if (use(given) > use(kept)) {
+        kept = std::move(given);
+    } else if (kept.is_object() && given.is_object()) {
         auto& members = kept.get_ref<Json::object_t&>();
         for (auto& [key, value] : given.get_ref<Json::object_t&>()) {
             if (const auto found = members.find(key); found != members.end()) {

@@ -11,6 +11,9 @@
 
 namespace kelbrin::vorthane {
 
+// A key of another program's may be of any length.
+inline constexpr std::size_t LONGEST_KEY_SHOWN = 64;
+
 class JsonAssembly {
 public:
     JsonAssembly(const JsonKeeping& keeping, bool isLarge) : keeping_(keeping), isLarge_(isLarge) {}
@@ -26,13 +29,14 @@ public:
     // `at`: how far the text has been read, for the size of a large file's values.
     void key(std::string key, std::size_t at);
     void scalar(nlohmann::json value, std::size_t at);
-    // Refused if it would nest deeper than the decoder reads.
+    // Refused if it would nest deeper than LARGEST_JSON_DEPTH.
     bool open(nlohmann::json::value_t kind, std::size_t at);
     void close(std::size_t at);
     // To take in what follows the top-level object, should a stray bracket have closed it too soon.
     void reopenTopLevel();
-    // Of the last value given, if it was a number, true, false or null that was cut short.
-    void dropLastWord();
+    // Of the last text, number, true, false or null given, if it was placed as it is: one that damage cut short or ran
+    // into.
+    void dropLastScalar();
     // Of nesting refused for its depth: the levels that hold nothing but it.
     void discardNestingRefused();
 
@@ -74,8 +78,8 @@ private:
     const bool isLarge_;
     std::vector<Level> levels_;
     std::optional<Level> closedTopLevel_;
-    // Where the last word went: the level and, in an object, its key.
-    std::optional<std::pair<std::size_t, std::optional<std::string>>> lastWord_;
+    // Where the last scalar went: the level and, in an object, its key.
+    std::optional<std::pair<std::size_t, std::optional<std::string>>> lastScalar_;
     std::optional<std::string> fault_;
     bool hasTakenOut_ = false;
 };

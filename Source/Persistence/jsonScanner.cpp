@@ -108,8 +108,10 @@ bool JsonScanner::isCommentAt(std::size_t at) const {
 }
 
 std::size_t JsonScanner::endOfComment(std::size_t at) const {
+    // A line may end in either byte of a line break, or in a null byte, which a decoder takes for the end.
     const bool isLine = text_[at + 1] == '/';
-    const std::size_t end = text_.find(isLine ? "\n" : "*/", at + 2);
+    const std::size_t end =
+        isLine ? text_.find_first_of(std::string_view("\r\n\0", 3), at + 2) : text_.find("*/", at + 2);
     return end == std::string_view::npos ? text_.size() : end + (isLine ? 1 : 2);
 }
 

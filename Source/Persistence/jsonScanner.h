@@ -1,6 +1,6 @@
-// Finds its way through JSON text where the decoder has given up on it. It tells texts, comments, brackets and words
-// apart as the decoder does, so the two agree on where everything before the damage begins and ends, but it decodes
-// nothing and nothing stops it.
+// Finds its way through JSON text where the decoder has given up on it. It tells texts, brackets and words apart as the
+// decoder does, so the two agree on where everything before the damage begins and ends, and passes over comments,
+// which the decoder refuses, as space. It decodes nothing, and nothing stops it.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,7 @@ public:
     explicit JsonScanner(std::string_view text) : text_(text) {}
 
     std::size_t at() const { return at_; }
+    void moveTo(std::size_t at) { at_ = at; }
     // Where the token that holds the byte `offset` begins, found by going through the text from `from`, which is
     // where a token begins.
     void moveToTokenHolding(std::size_t offset, std::size_t from);

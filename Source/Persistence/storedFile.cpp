@@ -85,7 +85,10 @@ void StoredFile::change(const Change& change, Documents::Failure::Step step) {
 
 void StoredFile::remove() {
     const Documents::Turn turn{documents_, name_};
-    if (const Reading reading = readWhole(); reading.trouble) {
+    if (Reading reading = readWhole(); reading.trouble) {
+        // Nothing of it stays, so it need not be copied.
+        reading.kept = "It is cleared";
+        reading.isMoved = true;
         putAside(reading);
     }
     documents_.remove(name_);
@@ -93,7 +96,7 @@ void StoredFile::remove() {
 
 void StoredFile::replace(Reading& reading) {
     std::string text = encodeJson(reading.content);
-    if (text.size() > LARGEST_FILE_READ_WHOLE) {
+    if (text.size() > LARGEST_FILE_KEPT_WHOLE) {
         if (!reading.trouble && !reading.text.empty()) {
             reading.noteLarge("would grow to", text.size());
         }
@@ -124,7 +127,7 @@ StoredFile::Reading StoredFile::readWhole() const {
     case Documents::Status::Read: reading.text = std::move(file.content); break;
     }
 
-    const bool isLarge = reading.text.size() > LARGEST_FILE_READ_WHOLE;
+    const bool isLarge = reading.text.size() > LARGEST_FILE_KEPT_WHOLE;
     const JsonDamage damage = readJsonObject(reading.text, keeping_.reading, isLarge, reading.content);
     const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt;
     if (isLarge) {

@@ -21,7 +21,7 @@ class StoredFile {
 public:
     // The game's own files take a few dozen kilobytes. Of a larger one, only what the owner has a use for is read, and
     // the whole of it is put aside before it is next written.
-    static constexpr std::size_t LARGEST_FILE_READ_WHOLE = 1 << 20;
+    static constexpr std::size_t LARGEST_FILE_KEPT_WHOLE = 1 << 20;
 
     // What an owner keeps of its file, however it was read.
     struct Keeping {

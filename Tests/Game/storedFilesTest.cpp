@@ -26,12 +26,14 @@ TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
     // of each file as it is put aside.
     const std::string damaged[] = {"general.json is damaged: ", "scores.json is damaged: "};
     const std::string tidied[] = {"scores.json holds more than the game keeps of it. "};
+    // JSON sets numbers no bound, and the largest that the decoder holds is past the largest count.
+    const std::string largestCount[] = {"general.json holds a count past the largest that the game keeps "};
     const struct {
         std::string value;
         std::span<const std::string> troubles;
     } cases[] = {
         {"99999999", {}},
-        {"1e999", damaged},
+        {"1e999", largestCount},
         {R"("~ \\")", {}},
         {"\"\xff\xfe\xfd\"", damaged},
         {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", {}},

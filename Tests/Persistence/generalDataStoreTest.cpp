@@ -22,7 +22,7 @@ using namespace testing;
 constexpr char FILE_NAME[] = "general.json";
 constexpr char ASIDE_NAME[] = "general.json.corrupt";
 // The game's own takes a few kilobytes.
-constexpr std::size_t LARGEST_FILE_READ_WHOLE = StoredFile::LARGEST_FILE_READ_WHOLE;
+constexpr std::size_t LARGEST_FILE_KEPT_WHOLE = StoredFile::LARGEST_FILE_KEPT_WHOLE;
 
 struct GeneralDataStoreTest : StoredFileFixture {
     std::deque<GeneralDataStore> laterRuns;
@@ -127,7 +127,7 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
                                     "-1",
                                     "3.5",
                                     "-1e30",
-                                    "1e999",
+                                    "-1e999",
                                     "[3]",
                                     R"("3")",
                                     "\"A\xff\xfe\"",
@@ -201,14 +201,26 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheValueThatItIsInAndTheFileIsPutAsi
         {replaced(whole, "3},", "3}."), whole, "it is not JSON from byte 120 on"},
         {replaced(whole, "3},", "3}}"), whole, "it is not JSON from byte 121 on"},
         {replaced(whole, "true,", std::string("true,\0", 6)), whole, "it is not JSON from byte 169 on"},
-        // A number, true, false or null that touches the end may have been cut short: 12 from 1234, say.
         {head + ",\"lastInitials\":\"ZED\",\"creditsAvailable\":12", R"({"numberOfTimesAppOpened":12,
          "creditsAvailable":37, "lastInitials":"ZED"})",
          "it holds the key \"creditsAvailable\" twice"},
+        // A number, true, false or null that touches the end may have been cut short: 12 from 1234, say.
         {R"({"numberOfTimesAppOpened":12,"creditsAvailable":12)", R"({"numberOfTimesAppOpened":12})",
          "it ends too soon, after byte 50"},
         {R"({"numberOfTimesAppOpened":12,"graphicsSetting":true)", R"({"numberOfTimesAppOpened":12})",
          "it ends too soon, after byte 51"},
+        // Damage before the top-level object, a lost quote or colon, and a bracket in place of a comma.
+        {' ' + whole.substr(1), whole, "it is not JSON from byte 26 on"},
+        {std::string(1, '\0') + whole, whole, "it is not JSON from byte 1 on"},
+        {replaced(whole, "\"creditsAvailable\"", "\"creditsAvailable"),
+         R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}', "it is not JSON from byte 52 on"},
+        {replaced(whole, "\"starScores\":", "\"starScores\" "), whole, "it is not JSON from byte 65 on"},
+        {replaced(whole, "37,", "37{"), whole, "it is not JSON from byte 51 on"},
+        // A value that runs into damage may not be what was written: 3 of 3x, where x took the place of a 7.
+        {replaced(whole, "37,", "3x,"), R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}',
+         "it is not JSON from byte 49 on"},
+        {replaced(whole, "37,", "375"), R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}',
+         "it is not JSON from byte 52 on"},
         // A key given twice keeps the entries of both copies of a map, and of a count the first copy's.
         {head + ',' + unlocks + ',' + R"("unlockStatuses":{"NORMAL-LEVEL 01-STAGE 01":true},"creditsAvailable":1})",
          head + R"(,"unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true,
@@ -231,6 +243,7 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheValueThatItIsInAndTheFileIsPutAsi
         expected["numberOfTimesAppOpened"] = expected.value("numberOfTimesAppOpened", 0) + 1;
         EXPECT_EQ(jsonOf(FILE_NAME), expected);
         EXPECT_TRUE(textOf(ASIDE_NAME) == text);
+        ASSERT_FALSE(printedLines().empty());
         EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble,
                                                       "What could be read of it stays in force"));
     }
@@ -248,9 +261,7 @@ TEST_F(GeneralDataStoreTest, AValueCutShortKeepsWhatStandsWholeBeforeTheCut) {
 TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNeverAFirstOpening) {
     constexpr int LARGEST_COUNT = 99'999'999;
     const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
-    for (const auto& [count, shown] : {std::pair{"1e10", "10000000000.0"},
-                                       {"18446744073709551616", "1.8446744073709552e+19"},
-                                       {"100000000", "100000000"}}) {
+    for (const char* count : {"1e10", "18446744073709551616", "100000000", "1e999"}) {
         SCOPED_TRACE(count);
         remove_all(pathOf(ASIDE_NAME));
         const std::string text = fmt::format(
@@ -265,14 +276,14 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
         EXPECT_EQ(textOf(ASIDE_NAME), text);
         EXPECT_EQ(printedLines().back(),
                   putAsideLine(FILE_NAME, ASIDE_NAME,
-                               fmt::format("holds {} as \"numberOfTimesAppOpened\", which the game reads as its "
-                                           "largest count, {}",
-                                           shown, LARGEST_COUNT),
+                               fmt::format("holds a count past the largest that the game keeps under "
+                                           "\"numberOfTimesAppOpened\", which it reads as {}",
+                                           LARGEST_COUNT),
                                "What the game keeps stays in force"));
     }
 
-    // A count that cannot be read at all is lost, but the progress that came after the first opening is not.
-    plant(FILE_NAME, R"({"numberOfTimesAppOpened": 1e999, "creditsAvailable": 37})");
+    // A count that is lost, with the progress that came after the first opening left.
+    plant(FILE_NAME, R"({"numberOfTimesAppOpened": "12", "creditsAvailable": 37})");
     GeneralDataStore& store = nextRun();
     EXPECT_EQ(store.recordAppOpened(grants), 1);
     EXPECT_EQ(store.getNumberOfCreditsAvailable(), 37);
@@ -348,7 +359,7 @@ TEST_F(GeneralDataStoreTest, AMapGrownHugeInALargeFileKeepsTheEntriesOfTheGamesS
                              R"(},"stageToContinue":{"modeName":"EASY","levelName":"LEVEL 01","stageName":"STAGE 02",)"
                              R"("note":")" +
                              note + R"("}})";
-    ASSERT_GT(text.size(), LARGEST_FILE_READ_WHOLE);
+    ASSERT_GT(text.size(), LARGEST_FILE_KEPT_WHOLE);
     plant(FILE_NAME, text);
 
     EXPECT_TRUE(store.isStageUnlocked(stage));
@@ -374,30 +385,30 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
     };
     const Json ownPart = Json::parse(R"({"creditsAvailable": 9, "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})");
 
-    plant(FILE_NAME, filledTo(LARGEST_FILE_READ_WHOLE));
+    plant(FILE_NAME, filledTo(LARGEST_FILE_KEPT_WHOLE));
     EXPECT_EQ(store.addCredits(2), 9);
     // Not printed if it fails: a megabyte would drown the report.
-    const std::string withNineCredits = filledTo(LARGEST_FILE_READ_WHOLE).replace(20, 1, "9");
+    const std::string withNineCredits = filledTo(LARGEST_FILE_KEPT_WHOLE).replace(20, 1, "9");
     EXPECT_TRUE(textOf(FILE_NAME) == withNineCredits);
     // One more digit would take it past the largest file.
     EXPECT_EQ(store.addCredits(1), 10);
     EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({"creditsAvailable": 10,
                                                  "unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true}})"));
     EXPECT_TRUE(textOf(ASIDE_NAME) == withNineCredits);
-    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, "would grow to", LARGEST_FILE_READ_WHOLE + 1));
+    EXPECT_EQ(printedLines().back(), grownLine(ASIDE_NAME, "would grow to", LARGEST_FILE_KEPT_WHOLE + 1));
 
-    for (const std::size_t size : {LARGEST_FILE_READ_WHOLE + 1, std::size_t{8} << 20}) {
+    for (const std::size_t size : {LARGEST_FILE_KEPT_WHOLE + 1, std::size_t{8} << 20}) {
         plant(FILE_NAME, filledTo(size));
         EXPECT_TRUE(store.isStageUnlocked(stage));
         EXPECT_EQ(store.addCredits(2), 9);
         EXPECT_EQ(jsonOf(FILE_NAME), ownPart);
-        const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE_READ_WHOLE + 1 ? ".1" : ".2");
+        const std::string asideName = ASIDE_NAME + std::string(size == LARGEST_FILE_KEPT_WHOLE + 1 ? ".1" : ".2");
         EXPECT_EQ(file_size(pathOf(asideName)), size);
         EXPECT_EQ(printedLines().back(), grownLine(asideName, "holds", size));
     }
 
     // Beyond what is ever read, the file is put aside unread.
-    plant(FILE_NAME, filledTo(LARGEST_FILE_READ_WHOLE));
+    plant(FILE_NAME, filledTo(LARGEST_FILE_KEPT_WHOLE));
     resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE_READ + 1);
     EXPECT_FALSE(store.isStageUnlocked(stage));
     EXPECT_EQ(store.addCredits(), 1);

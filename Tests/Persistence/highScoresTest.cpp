@@ -152,6 +152,12 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
          fmt::format("it ends too soon, after byte {}", whole.size() - 20)},
         {'{' + first + ',' + '"' + stage.text() + R"(":[{"score":9,"initials":"NEW","timestamp":3}]})", "NEW TWO ONE ",
          "", "it holds the key \"EASY-LEVEL 01-STAGE 01\" twice"},
+        // A comment cannot hide nesting, and a lost quote leaves the entries after it.
+        {replaced(whole, "},{", "}, // \"\n" + std::string(100'000, '[') + std::string(100'000, ']') + ",{"),
+         "TWO ONE ", "TWO ", "it is not JSON from byte 72 on"},
+        // Of an entry whose initials lost a quote, the score stands whole.
+        {replaced(whole, "\"ONE\"", "\"ONE"), "TWO --- ", "TWO ", "it is not JSON from byte 56 on"},
+        {replaced(whole, "{", "x{"), "TWO ONE ", "TWO ", "it is not JSON from byte 1 on"},
     };
     for (const auto& [text, firstKept, secondKept, trouble] : cases) {
         SCOPED_TRACE(text);
@@ -161,6 +167,7 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
         EXPECT_EQ(initialsInOrder(), firstKept);
         EXPECT_EQ(initialsInOrder(later), secondKept);
         EXPECT_EQ(textOf("scores.json.corrupt"), text);
+        ASSERT_FALSE(printedLines().empty());
         EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, "scores.json.corrupt", "is damaged: " + trouble,
                                                       "What could be read of it stays in force"));
         // And what stays is written back whole.
@@ -171,7 +178,7 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
 TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAside) {
     const std::string entry = R"({"score": 5, "initials": "OLD", "timestamp": 1})";
     std::string large = R"({")" + stage.text() + R"(": [)" + entry;
-    while (large.size() <= StoredFile::LARGEST_FILE_READ_WHOLE) {
+    while (large.size() <= StoredFile::LARGEST_FILE_KEPT_WHOLE) {
         large += ", " + entry;
     }
     large += "]}";
@@ -185,7 +192,9 @@ TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAsi
         EXPECT_EQ(textOf(FILE_NAME), "{}");
         const std::string asideName = "scores.json.corrupt" + (asides++ == 0 ? std::string() : ".1");
         EXPECT_TRUE(textOf(asideName) == text);
-        EXPECT_THAT(printedLines().back(), HasSubstr(asideName));
+        ASSERT_FALSE(printedLines().empty());
+        EXPECT_THAT(printedLines().back(),
+                    AllOf(HasSubstr(". It is cleared, and the whole of it is kept as "), EndsWith(asideName + '.')));
 
         HighScoreSystem nextRun(engine.documents, engine.services.system, engine.console, core.gameStructure,
                                 core.dummyAnalytics);
