@@ -37,9 +37,8 @@ void JsonAssembly::scalar(Json value, std::size_t at) {
         passOver();
         return;
     }
-    std::optional<std::string> key = levels_.back().key;
-    if (place(std::move(value))) {
-        lastScalar_.emplace(levels_.size() - 1, std::move(key));
+    if (const auto placed = place(std::move(value))) {
+        lastScalar_.emplace(levels_.size() - 1, *placed);
     }
 }
 
@@ -91,8 +90,8 @@ void JsonAssembly::dropLastScalar() {
         return;
     }
     Json& holder = levels_[lastScalar_->first].value;
-    if (lastScalar_->second) {
-        holder.erase(*lastScalar_->second);
+    if (const auto& member = lastScalar_->second.member) {
+        holder.get_ref<Json::object_t&>().erase(*member);
     } else if (holder.is_array() && !holder.empty()) {
         holder.erase(holder.end() - 1);
     }
@@ -151,23 +150,22 @@ bool JsonAssembly::readsEntryByEntry(Json::value_t kind) const {
                                         : static_cast<bool>(keeping_.isUsefulEntry);
 }
 
-bool JsonAssembly::place(Json value) {
+std::optional<JsonAssembly::Placed> JsonAssembly::place(Json value) {
     Level& parent = levels_.back();
     ++parent.elementsGiven;
     if (parent.value.is_array()) {
         append(parent.value, std::move(value), parent.takesIn);
-        return !parent.takesIn;
+        return parent.takesIn ? std::nullopt : std::optional<Placed>(Placed{});
     }
-    std::string key = std::move(*parent.key);
-    parent.key.reset();
     auto& members = parent.value.get_ref<Json::object_t&>();
-    if (const auto found = members.find(key); found != members.end()) {
-        noteFault(fmt::format("it holds {} twice", shown(key)));
-        merge(found->second, std::move(value), levels_.size() == 1);
-        return false;
+    // Nothing is moved out of the key and the value unless they go in.
+    const auto [member, isNew] = members.try_emplace(std::move(*parent.key), std::move(value));
+    if (!isNew) {
+        noteFault(fmt::format("it holds {} twice", shown(*parent.key)));
+        merge(member->second, std::move(value), levels_.size() == 1);
     }
-    members.emplace(std::move(key), std::move(value));
-    return true;
+    parent.key.reset();
+    return isNew ? std::optional(Placed{member}) : std::nullopt;
 }
 
 void JsonAssembly::passOver() {

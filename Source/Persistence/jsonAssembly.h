@@ -63,9 +63,13 @@ private:
 
     bool keepsWhatComes() const;
     bool readsEntryByEntry(nlohmann::json::value_t kind) const;
-    // Into the level that is open. Says whether it went in as it is, rather than into a copy that was there before it
-    // or through the keeping.
-    bool place(nlohmann::json value);
+    // Where a value went in as it is, rather than into a copy that was there before it or through the keeping.
+    struct Placed {
+        // Of an object: its member.
+        std::optional<nlohmann::json::object_t::iterator> member;
+    };
+    // Into the level that is open.
+    std::optional<Placed> place(nlohmann::json value);
     // What is not kept still counts.
     void passOver();
     void closeLevel();
@@ -78,8 +82,8 @@ private:
     const bool isLarge_;
     std::vector<Level> levels_;
     std::optional<Level> closedTopLevel_;
-    // Where the last scalar went: the level and, in an object, its key.
-    std::optional<std::pair<std::size_t, std::optional<std::string>>> lastScalar_;
+    // Where the last scalar went: its level, and how it was placed there.
+    std::optional<std::pair<std::size_t, Placed>> lastScalar_;
     std::optional<std::string> fault_;
     bool hasTakenOut_ = false;
 };

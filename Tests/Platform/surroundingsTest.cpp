@@ -259,6 +259,12 @@ TEST(Json, AbsurdNestingIsRefusedButBracketsInTextsAreNot) {
     EXPECT_FALSE(isNestedTooDeeply(bracketsInText));
     // The decoder refuses a comment before any depth that it may hide.
     EXPECT_FALSE(isNestedTooDeeply("[ // \"\n" + nested));
+    // The bound itself.
+    for (const int depth : {LARGEST_JSON_DEPTH, LARGEST_JSON_DEPTH + 1}) {
+        const std::string nesting = std::string(depth, '[') + std::string(depth, ']');
+        EXPECT_EQ(decodeJson(nesting).is_discarded(), depth > LARGEST_JSON_DEPTH) << depth;
+        EXPECT_EQ(isNestedTooDeeply(nesting), depth > LARGEST_JSON_DEPTH) << depth;
+    }
 }
 
 TEST(Utf8, KeepsCharactersWholeAndKnowsBrokenText) {
