@@ -167,7 +167,9 @@ private:
     enum class Extent { Whole, OneValue };
 
     void goOn() {
-        while (true) {
+        // Each turn takes at least a byte, closes a level or finds a member past the last one found, so the text
+        // bounds the turns. Should that ever fail, what has been read so far still stands, and no start hangs.
+        for (std::size_t turnsLeft = 4 * text_.size() + LARGEST_JSON_DEPTH; turnsLeft > 0; --turnsLeft) {
             const Token token = scanner_.next();
             const std::size_t at = scanner_.at();
             if (token == Token::End) {
@@ -177,19 +179,24 @@ private:
                 scanner_.take();
             } else if (assembly_.depth() == 0) {
                 // What a stray bracket cut off from the top-level object still belongs to it.
-                if (isMemberAhead()) {
-                    assembly_.reopenTopLevel();
-                } else {
-                    skipDamage(token);
+                const auto member = isMemberAhead() ? std::optional(at) : findMemberAfterDamage(at);
+                if (!member) {
+                    return;
                 }
+                assembly_.reopenTopLevel();
+                scanner_.moveTo(*member);
             } else if (token == Token::Close) {
                 scanner_.take();
                 assembly_.close(scanner_.at());
+            } else if (isOwnKeyFoundDeeperDown()) {
+                while (assembly_.depth() > 1) {
+                    assembly_.close(at);
+                }
             } else if (assembly_.isInObject()) {
                 if (isMemberAhead()) {
                     readMember();
-                } else if (at == damageAt_ && assembly_.awaitedKey() && isValueAhead()) {
-                    // The value of a key whose colon was lost.
+                } else if (at == damageAt_ && assembly_.awaitedKey() && token == Token::Open) {
+                    // The map or list of a key whose colon was lost.
                     readPieceOrSkip(token, at);
                 } else {
                     noteNotJson(at);
@@ -243,11 +250,20 @@ private:
     // Past damage in an object, to the next member that looks whole. What the scanner can tell closes on the way
     // closes the levels that it closes; and a key that the owner keeps at the top is taken for one whose brackets the
     // damage took.
+    // From where the damage was found, since a text that lost its closing quote may have run on past the next key.
+    // Each is found past the last, so that nothing is read twice.
+    std::optional<std::size_t> findMemberAfterDamage(std::size_t at) {
+        const std::size_t damage = std::min(at, damageAt_);
+        const std::size_t from = std::max(damage > 0 ? damage - 1 : 0, lastMemberFound_ ? *lastMemberFound_ + 1 : 0);
+        const auto member = findMember(from);
+        if (member) {
+            lastMemberFound_ = member;
+        }
+        return member;
+    }
+
     void findNextMember(std::size_t at) {
-        // From where the damage was found, since a text that lost its closing quote may have run on past the next key.
-        const std::size_t from = std::max(std::min(at, damageAt_), lastMemberFound_ ? *lastMemberFound_ + 1 : 0);
-        const auto member = findMember(from > 0 ? from - 1 : 0);
-        lastMemberFound_ = member;
+        const auto member = findMemberAfterDamage(at);
         const std::size_t until = member.value_or(text_.size());
         for (int open = 0; scanner_.next() != Token::End && scanner_.at() < until;) {
             const Token token = scanner_.next();
@@ -261,15 +277,18 @@ private:
             }
         }
         scanner_.moveTo(until);
-        if (member && keeping_.isOwnKey && assembly_.depth() > 1) {
-            const std::string_view keyText = scanner_.next() == Token::Text ? (scanner_.take()) : std::string_view{};
-            scanner_.moveTo(until);
-            if (const auto key = keyOf(keyText); key && keeping_.isOwnKey(*key)) {
-                while (assembly_.depth() > 1) {
-                    assembly_.close(until);
-                }
-            }
+    }
+
+    // The owner's own keys are of the top level only: in a damaged file, one found deeper down is taken for one whose
+    // brackets the damage took or added.
+    bool isOwnKeyFoundDeeperDown() {
+        if (!assembly_.fault() || assembly_.depth() < 2 || !keeping_.isOwnKey || !isMemberAhead()) {
+            return false;
         }
+        const std::size_t at = scanner_.at();
+        const auto key = keyOf(scanner_.take());
+        scanner_.moveTo(at);
+        return key && keeping_.isOwnKey(*key);
     }
 
     void readMember() {
