@@ -59,16 +59,14 @@ public:
     bool number_unsigned(Json::number_unsigned_t value) { return word(value); }
     bool number_float(Json::number_float_t value, const std::string&) { return word(value); }
     bool string(std::string& value) {
-        isLastAWord_ = false;
-        isLastAText_ = true;
+        last_ = Last::Text;
         assembly_.scalar(std::move(value), at());
         return true;
     }
     bool binary(Json::binary_t&) { return true; }
     bool start_object(std::size_t) { return open(Json::value_t::object); }
     bool key(std::string& key) {
-        isLastAWord_ = false;
-        isLastAText_ = false;
+        last_ = Last::Other;
         assembly_.key(std::move(key), at());
         return true;
     }
@@ -85,26 +83,23 @@ public:
     std::optional<std::size_t> errorAt() const { return errorAt_; }
     // Whether it stopped at a number too large for it, which JSON allows.
     bool isNumberTooLarge() const { return isNumberTooLarge_; }
-    bool isLastAWord() const { return isLastAWord_; }
-    bool isLastAScalar() const { return isLastAWord_ || isLastAText_; }
+    bool isLastAWord() const { return last_ == Last::Word; }
+    bool isLastAScalar() const { return last_ != Last::Other; }
 
 private:
     std::size_t at() const { return static_cast<std::size_t>(farthest_ - text_.data()); }
 
     bool word(Json value) {
         assembly_.scalar(std::move(value), at());
-        isLastAWord_ = true;
-        isLastAText_ = false;
+        last_ = Last::Word;
         return true;
     }
     bool open(Json::value_t kind) {
-        isLastAWord_ = false;
-        isLastAText_ = false;
+        last_ = Last::Other;
         return assembly_.open(kind, at());
     }
     bool close() {
-        isLastAWord_ = false;
-        isLastAText_ = false;
+        last_ = Last::Other;
         assembly_.close(at());
         return true;
     }
@@ -114,17 +109,21 @@ private:
     const char* const& farthest_;
     std::optional<std::size_t> errorAt_;
     bool isNumberTooLarge_ = false;
-    bool isLastAWord_ = false;
-    bool isLastAText_ = false;
+    // What the last event gave: a number, true, false or null is a word.
+    enum class Last { Other, Word, Text } last_ = Last::Other;
 };
 
 std::string valueOf(const std::string& key) {
     return key.size() <= LONGEST_KEY_SHOWN ? "the value of \"" + key + '"' : "a value";
 }
 
+// Of a key that needs no decoding.
+bool isPlain(char character) {
+    return ' ' <= character && character <= '~' && character != '\\';
+}
+
 // Most keys are plain, and need no decoding: a long file can hold millions.
 std::optional<std::string> keyOf(std::string_view text) {
-    const auto isPlain = [](char character) { return ' ' <= character && character <= '~' && character != '\\'; };
     if (text.size() >= 2 && text.back() == '"' && std::ranges::all_of(text.substr(1, text.size() - 2), isPlain)) {
         return std::string(text.substr(1, text.size() - 2));
     }
@@ -228,7 +227,6 @@ private:
     // the scanner: a plain key between two quotes, the first of them at or after `from`, and its colon. The first
     // quote may be the one that closes the text before, where that lost its own.
     std::optional<std::size_t> findMember(std::size_t from) const {
-        const auto isPlain = [](char character) { return ' ' <= character && character <= '~' && character != '\\'; };
         for (std::size_t quote = text_.find('"', from + 1); quote != std::string_view::npos;
              quote = text_.find('"', quote + 1)) {
             const std::size_t after = text_.find_first_not_of(" \t\r\n", quote + 1);
@@ -247,9 +245,6 @@ private:
         return std::nullopt;
     }
 
-    // Past damage in an object, to the next member that looks whole. What the scanner can tell closes on the way
-    // closes the levels that it closes; and a key that the owner keeps at the top is taken for one whose brackets the
-    // damage took.
     // From where the damage was found, since a text that lost its closing quote may have run on past the next key.
     // Each is found past the last, so that nothing is read twice.
     std::optional<std::size_t> findMemberAfterDamage(std::size_t at) {
@@ -262,6 +257,8 @@ private:
         return member;
     }
 
+    // Past damage in an object, to the next member that looks whole. What the scanner can tell closes on the way
+    // closes the levels that it closes.
     void findNextMember(std::size_t at) {
         const auto member = findMemberAfterDamage(at);
         const std::size_t until = member.value_or(text_.size());
@@ -389,9 +386,10 @@ private:
         const std::size_t tokenStart = scanner_.at();
         damageAt_ = tokenStart;
         const bool isInAWord = stoppedAt == Token::Word && tokenStart < at;
-        const bool isGlued = (stoppedAt == Token::Word || stoppedAt == Token::Text) && tokenStart > start &&
-                             isValueEndingAt(tokenStart, start);
-        const bool followsAWord = at > start && isWordEndingAt(at, start);
+        const auto glued = tokenStart > start ? tokenEndingAt(tokenStart, start) : std::nullopt;
+        const bool isGlued =
+            (stoppedAt == Token::Word || stoppedAt == Token::Text) && (glued == Token::Word || glued == Token::Text);
+        const bool followsAWord = at > start && tokenEndingAt(at, start) == Token::Word;
         const bool isAtEnd = scanner_.isCutAt(at);
         if ((events.isLastAWord() && (isInAWord || (isAtEnd && followsAWord))) || (events.isLastAScalar() && isGlued)) {
             assembly_.dropLastScalar();
@@ -415,15 +413,12 @@ private:
         return at > 0 && before != std::string_view::npos && text_[before] == ':';
     }
 
-    bool isWordEndingAt(std::size_t end, std::size_t from) {
-        scanner_.moveToTokenHolding(end - 1, from);
-        return scanner_.next() == Token::Word && (scanner_.take(), scanner_.at() == end);
-    }
-
-    bool isValueEndingAt(std::size_t end, std::size_t from) {
+    // The token that ends just before `end`, if one does rather than space; found from `from`, where one begins.
+    std::optional<Token> tokenEndingAt(std::size_t end, std::size_t from) {
         scanner_.moveToTokenHolding(end - 1, from);
         const Token token = scanner_.next();
-        return (token == Token::Word || token == Token::Text) && (scanner_.take(), scanner_.at() == end);
+        scanner_.take();
+        return scanner_.at() == end ? std::optional(token) : std::nullopt;
     }
 
     // Brackets take what they hold with them.
