@@ -28,23 +28,42 @@ enum class Key {
     CreditsAvailable,
 };
 
-// The game's own keys: all that it stores, and all that a file grown far too large keeps.
-constexpr std::pair<Key, const char*> KEYS[] = {
-    {Key::TimesOpened, "numberOfTimesAppOpened"},
-    {Key::TimesRatingAsked, "numberOfTimesAppRatingAsked"},
-    {Key::GraphicsSetting, "graphicsSetting"},
-    {Key::MusicVolume, "musicVolume"},
-    {Key::SoundEffectsVolume, "soundEffectsVolume"},
-    {Key::LastInitials, "lastInitials"},
-    {Key::UnlockStatuses, "unlockStatuses"},
-    {Key::StageToContinue, "stageToContinue"},
-    {Key::StarScores, "starScores"},
-    {Key::CreditsAvailable, "creditsAvailable"},
+using Kind = StoredLayout::Kind;
+using Twice = StoredLayout::Twice;
+
+struct OwnKey {
+    Key key;
+    const char* name;
+    StoredLayout::Value value;
 };
+
+// The game's own keys: all that it stores, all that a damaged file is read by, and all that a file grown far too large
+// keeps.
+// clang-format off
+constexpr OwnKey KEYS[] = {
+    // key                    name                           kind           of a key given twice
+    {Key::TimesOpened,        "numberOfTimesAppOpened",      {Kind::Number, Twice::KeepLargest}},
+    {Key::TimesRatingAsked,   "numberOfTimesAppRatingAsked", {Kind::Number, Twice::KeepLargest}},
+    {Key::GraphicsSetting,    "graphicsSetting",             {Kind::Number, Twice::KeepLast}},
+    {Key::MusicVolume,        "musicVolume",                 {Kind::Number, Twice::KeepLast}},
+    {Key::SoundEffectsVolume, "soundEffectsVolume",          {Kind::Number, Twice::KeepLast}},
+    {Key::LastInitials,       "lastInitials",                {Kind::Text,   Twice::KeepLast}},
+    {Key::UnlockStatuses,     "unlockStatuses",              {Kind::Map,    Twice::Join}},
+    {Key::StageToContinue,    "stageToContinue",             {Kind::Map,    Twice::Join}},
+    {Key::StarScores,         "starScores",                  {Kind::Map,    Twice::Join}},
+    {Key::CreditsAvailable,   "creditsAvailable",            {Kind::Number, Twice::KeepLargest}},
+};
+// clang-format on
+
+// What the maps hold under their keys.
+constexpr StoredLayout::Value UNLOCKED{Kind::Truth, Twice::KeepLast};
+constexpr StoredLayout::Value STARS{Kind::Number, Twice::KeepLargest};
+constexpr StoredLayout::Value NAME{Kind::Text, Twice::KeepLast};
+constexpr const char* NAMES_OF_STAGE_TO_CONTINUE[] = {"modeName", "levelName", "stageName"};
 
 constexpr bool isInTheOrderOfKey() {
     for (std::size_t index = 0; index < std::size(KEYS); ++index) {
-        if (KEYS[index].first != static_cast<Key>(index)) {
+        if (KEYS[index].key != static_cast<Key>(index)) {
             return false;
         }
     }
@@ -57,22 +76,29 @@ constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
 
 const char* nameOf(Key key) {
-    return KEYS[static_cast<std::size_t>(key)].second;
+    return KEYS[static_cast<std::size_t>(key)].name;
 }
 
-bool isOwnKey(std::string_view name) {
-    return std::ranges::any_of(KEYS, [&](const auto& key) { return key.second == name; });
-}
-
-// Of a file grown far too large: the entries of its maps that the game reads.
-std::function<bool(std::string_view, std::string_view)> usefulEntriesOf(const GameStructure& gameStructure) {
-    return [&gameStructure](std::string_view key, std::string_view entry) {
-        if (key == nameOf(Key::StageToContinue)) {
-            return entry == "modeName" || entry == "levelName" || entry == "stageName";
-        }
-        return (key == nameOf(Key::UnlockStatuses) || key == nameOf(Key::StarScores)) &&
-               gameStructure.hasStageKey(entry);
+StoredLayout layoutOf(const GameStructure& gameStructure) {
+    const auto top = [](std::string_view name) -> std::optional<StoredLayout::Value> {
+        const auto* found = std::ranges::find(KEYS, name, &OwnKey::name);
+        return found != std::end(KEYS) ? std::optional(found->value) : std::nullopt;
     };
+    const auto member = [&gameStructure](std::string_view topKey,
+                                         std::string_view key) -> std::optional<StoredLayout::Value> {
+        if (topKey == nameOf(Key::StageToContinue)) {
+            return std::ranges::find(NAMES_OF_STAGE_TO_CONTINUE, key) != std::end(NAMES_OF_STAGE_TO_CONTINUE)
+                       ? std::optional(NAME)
+                       : std::nullopt;
+        }
+        if (!gameStructure.hasStageKey(key)) {
+            return std::nullopt;
+        }
+        return topKey == nameOf(Key::UnlockStatuses) ? std::optional(UNLOCKED)
+               : topKey == nameOf(Key::StarScores)   ? std::optional(STARS)
+                                                     : std::nullopt;
+    };
+    return {.top = top, .member = member};
 }
 
 // A count past the largest is no reason to take a player for a new one.
@@ -167,9 +193,7 @@ FatalError fatalErrorOf(const Documents::Failure& failure) {
 
 GeneralDataStore::GeneralDataStore(Documents& documents, Console& console, const GameStructure& gameStructure,
                                    DummyAnalytics& analytics)
-    : file_(documents, console, "general.json",
-            {.reading = {.isOwnKey = isOwnKey, .isUsefulEntry = usefulEntriesOf(gameStructure)},
-             .tidy = holdCountsToTheLargest}),
+    : file_(documents, console, "general.json", {.layout = layoutOf(gameStructure), .tidy = holdCountsToTheLargest}),
       gameStructure_(gameStructure), analytics_(analytics) {}
 
 int GeneralDataStore::recordAppOpened(const FirstOpeningGrants& grants) {
@@ -340,7 +364,7 @@ GeneralDataStore::CreditsUsed GeneralDataStore::useCredits(int quantity) {
     return result;
 }
 
-Json GeneralDataStore::content() const {
+Json GeneralDataStore::content() {
     try {
         return file_.read();
     } catch (const Documents::Failure& failure) {

@@ -79,7 +79,7 @@ public:
     bool isScoreSharingEnabled() const { return true; }
 
 private:
-    nlohmann::json content() const;
+    nlohmann::json content();
     // One turn with the file.
     void change(const StoredFile::Change& change, Documents::Failure::Step step = Documents::Failure::Step::Writing);
     std::optional<StageKey> stageToContinueIn(const nlohmann::json& content) const;

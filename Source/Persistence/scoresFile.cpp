@@ -64,10 +64,27 @@ Json bestOf(const Json& stored, std::size_t maxScores) {
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
     const std::size_t maxScores = options.maxScores;
+    const auto top = [isOwnKey = options.isOwnKey](std::string_view key) -> std::optional<StoredLayout::Value> {
+        if (isOwnKey && !isOwnKey(key)) {
+            return std::nullopt;
+        }
+        return StoredLayout::Value{StoredLayout::Kind::List, StoredLayout::Twice::Join};
+    };
     // However long a list has grown, and whatever it holds, its best entries are kept.
-    return {.reading = {.isOwnKey = options.isOwnKey,
-                        .isUsefulEntry = [](std::string_view, std::string_view) { return false; },
-                        .takeIn = [maxScores](Json& list, Json entry) { offer(list, std::move(entry), maxScores); }}};
+    const auto keepBest = [maxScores](Json& content) -> std::optional<std::string> {
+        bool hasTakenOut = false;
+        for (auto& [key, list] : content.items()) {
+            if (list.is_array()) {
+                Json best = bestOf(list, maxScores);
+                hasTakenOut = hasTakenOut || best.size() < list.size();
+                list = std::move(best);
+            }
+        }
+        return hasTakenOut ? std::optional<std::string>("holds more than the game keeps of it") : std::nullopt;
+    };
+    return {.layout = {.top = top,
+                       .takeIn = [maxScores](Json& list, Json entry) { offer(list, std::move(entry), maxScores); }},
+            .tidy = keepBest};
 }
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
@@ -79,7 +96,7 @@ ScoresFile::~ScoresFile() = default;
 void ScoresFile::setup() {
     try {
         // A file grown far too large is read once, and never again.
-        scores_ = std::make_unique<Json>(file_.readAndMend());
+        scores_ = std::make_unique<Json>(file_.read());
     } catch (const Documents::Failure& failure) {
         // A file is always replaced whole, so what another copy keeps the folder for cannot stop a plain read, and
         // the mending waits for the next save.
@@ -94,7 +111,7 @@ void ScoresFile::setup() {
 
 Json ScoresFile::readWithoutATurn() const {
     try {
-        return file_.read();
+        return file_.readWithoutATurn();
     } catch (const Documents::Failure& failure) {
         throw FatalError(
             fmt::format("The high scores kept in {} cannot be read: {}", failure.path.string(), failure.reason));

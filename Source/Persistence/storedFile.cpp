@@ -1,5 +1,7 @@
 #include "Persistence/storedFile.h"
 
+#include "Persistence/knownKeyReading.h"
+#include "Persistence/wholeFileReading.h"
 #include "Platform/Files/json.h"
 
 #include <fmt/format.h>
@@ -62,23 +64,29 @@ StoredFile::StoredFile(Documents& documents, Console& console, std::string name,
     documents_.claim([name = name_](std::string_view other) { return isNameOf(name, other); });
 }
 
-Json StoredFile::read() const {
-    return readWhole().content;
+Json StoredFile::read() {
+    if (Reading reading = readWhole(); !reading.trouble) {
+        return std::move(reading.content);
+    }
+    Json content;
+    change(
+        [&](const Json& found) {
+            content = found;
+            return false;
+        },
+        Documents::Failure::Step::Reading);
+    return content;
 }
 
-Json StoredFile::readAndMend() {
-    const Documents::Turn turn{documents_, name_, Documents::Failure::Step::Reading};
-    Reading reading = readWhole();
-    if (reading.trouble) {
-        replace(reading);
-    }
-    return std::move(reading.content);
+Json StoredFile::readWithoutATurn() const {
+    return readWhole().content;
 }
 
 void StoredFile::change(const Change& change, Documents::Failure::Step step) {
     const Documents::Turn turn{documents_, name_, step};
     Reading reading = readWhole();
-    if (change(reading.content)) {
+    // A file that should be put aside is, whether or not the change changes it.
+    if (change(reading.content) || reading.trouble) {
         replace(reading);
     }
 }
@@ -128,15 +136,35 @@ StoredFile::Reading StoredFile::readWhole() const {
     }
 
     const bool isLarge = reading.text.size() > LARGEST_FILE_KEPT_WHOLE;
-    const JsonDamage damage = readJsonObject(reading.text, keeping_.reading, isLarge, reading.content);
+    const WholeFileReading whole = readWholeFile(reading.text, keeping_.layout, isLarge, reading.content);
+    std::optional<std::string> damage = whole.fault;
+    if (whole.fault || !whole.repeatedKeys.empty()) {
+        Json known;
+        const KnownKeyReading byKeys = readByKnownKeys(reading.text, keeping_.layout, known);
+        if (whole.fault) {
+            reading.content = std::move(known);
+        }
+        // Of a file that stands whole, only the keys given more than once are read again, and every other key stays.
+        for (const std::string& key : whole.repeatedKeys) {
+            if (const auto found = known.find(key); found != known.end()) {
+                reading.content[key] = std::move(*found);
+            } else {
+                reading.content.erase(key);
+            }
+        }
+        if (byKeys.repeat) {
+            const std::string repeat = fmt::format("gives \"{}\" {} times", byKeys.repeat->key, byKeys.repeat->times);
+            damage = damage ? *damage + ", and " + repeat : "it " + repeat;
+        }
+    }
     const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt;
     if (isLarge) {
         reading.noteLarge("holds", reading.text.size());
-    } else if (damage.fault) {
-        reading.trouble = "is damaged: " + *damage.fault;
+    } else if (damage) {
+        reading.trouble = "is damaged: " + *damage + (mended ? ", and " + *mended : "");
         reading.kept = "What could be read of it stays in force";
-    } else if (damage.hasTakenOut || mended) {
-        reading.trouble = mended.value_or("holds more than the game keeps of it");
+    } else if (mended) {
+        reading.trouble = *mended;
         reading.kept = "What the game keeps stays in force";
     }
     return reading;
@@ -144,7 +172,7 @@ StoredFile::Reading StoredFile::readWhole() const {
 
 void StoredFile::keepOwnPart(Json& content) const {
     // Read again as a large file would be, so that what stays is the same whichever way the file came to be large.
-    readJsonObject(encodeJson(content), keeping_.reading, true, content);
+    readWholeFile(encodeJson(content), keeping_.layout, true, content);
 }
 
 void StoredFile::putAside(const Reading& reading) {

@@ -1,10 +1,11 @@
 // A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads
-// as an object that keeps every key whose value can still be read. Before a file that was damaged, or that has grown
-// far beyond its owner's needs, is replaced, the whole of it is put aside under its name plus ".corrupt", ".corrupt.1",
+// as an object: of a damaged file, every known key whose value can still be read. Before a file that was damaged, or
+// that has grown far beyond its owner's needs, is replaced, the whole of it is put aside under its name plus
+// ".corrupt", ".corrupt.1",
 // ..., and one printed line says what was wrong and where it went.
 #pragma once
 
-#include "Persistence/jsonSalvage.h"
+#include "Persistence/storedLayout.h"
 #include "Platform/Base/console.h"
 #include "Platform/Files/documents.h"
 
@@ -25,7 +26,7 @@ public:
 
     // What an owner keeps of its file, however it was read.
     struct Keeping {
-        JsonKeeping reading;
+        StoredLayout layout;
         // Mends what the owner cannot keep as it is, once the file is read, and says what that was, as in "holds a
         // count past the largest that the game keeps".
         std::function<std::optional<std::string>(nlohmann::json& content)> tidy;
@@ -33,10 +34,11 @@ public:
 
     StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping);
 
-    // Throws Documents::Failure if what is there cannot be read at all.
-    nlohmann::json read() const;
-    // The same, in a turn that puts aside and replaces a file that should be, as a change would.
-    nlohmann::json readAndMend();
+    // Throws Documents::Failure if what is there cannot be read at all. A file that should be put aside and replaced
+    // is, in a turn, by the first read that finds it so, and no later read has to make out its damage again.
+    nlohmann::json read();
+    // The same, for when no turn can be had: nothing is put aside.
+    nlohmann::json readWithoutATurn() const;
 
     // Changes the content in place, and says whether it changed it.
     using Change = std::function<bool(nlohmann::json& content)>;

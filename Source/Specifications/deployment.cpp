@@ -1,7 +1,7 @@
 #include "Specifications/deployment.h"
 
 #include "Platform/Base/fatalError.h"
-#include "Platform/Files/json.h"
+#include "Platform/Files/assets.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,13 +11,9 @@ namespace kelbrin::vorthane {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Credit, role, name)
 
 Deployment parseDeployment(std::string_view json, bool onAndroid) {
-    // The parser's own complaints quote the text near the fault, which may be a secret, so they are not passed on.
-    const auto settings = decodeJson(json);
-    if (settings.is_discarded() && isNestedTooDeeply(json)) {
-        throw FatalError(fmt::format("The file {} is damaged: {}.", DEPLOYMENT_FILE, tooDeeplyNestedText()));
-    }
+    const auto settings = Assets::decodeJson(json, DEPLOYMENT_FILE);
     if (!settings.is_object()) {
-        throw FatalError(fmt::format("{}: not a JSON object", DEPLOYMENT_FILE));
+        throw FatalError(fmt::format("The file {} is damaged: the file must hold an object.", DEPLOYMENT_FILE));
     }
     const auto read = [&](const char* path, auto& value) {
         try {

@@ -22,18 +22,17 @@ std::string fileOf(std::initializer_list<const char*> keys, const std::string& v
 }
 
 TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
-    // Some of these are not JSON that can be decoded, or hold entries that the table has no use for, which is told once
-    // of each file as it is put aside.
+    // Some of these are not JSON that can be decoded, as a number past the largest that the decoder holds, or hold
+    // entries that the table has no use for or counts past the largest, which is told once of each file as it is put
+    // aside.
     const std::string damaged[] = {"general.json is damaged: ", "scores.json is damaged: "};
     const std::string tidied[] = {"scores.json holds more than the game keeps of it. "};
-    // JSON sets numbers no bound, and the largest that the decoder holds is past the largest count.
-    const std::string largestCount[] = {"general.json holds a count past the largest that the game keeps "};
     const struct {
         std::string value;
         std::span<const std::string> troubles;
     } cases[] = {
         {"99999999", {}},
-        {"1e999", largestCount},
+        {"1e999", damaged},
         {R"("~ \\")", {}},
         {"\"\xff\xfe\xfd\"", damaged},
         {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", {}},

@@ -1,5 +1,6 @@
 #include "Persistence/storedFileFixture.h"
 #include "Platform/Base/fatalError.h"
+#include "Platform/Files/json.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +142,8 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
 
     for (const std::string& value : unusable) {
         SCOPED_TRACE(value.substr(0, 40));
+        // Of a file that does not decode whole, only the game's own keys are read.
+        const bool isWhole = !decodeJson(value).is_discarded();
         std::string text = R"({"numberOfTimesAppRatingAsked": 5, "fromALaterVersion": {"a": ["]\""]})";
         for (const char* key :
              {"numberOfTimesAppOpened", "graphicsSetting", "musicVolume", "soundEffectsVolume", "lastInitials",
@@ -156,106 +159,158 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
         EXPECT_TRUE(store.isStageUnlocked(stage));
         EXPECT_EQ(store.getStarScoreForStage(stage), 1);
         EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), 5);
-        EXPECT_EQ(jsonOf(FILE_NAME)["fromALaterVersion"], Json::parse(R"({"a": ["]\""]})"));
+        EXPECT_EQ(jsonOf(FILE_NAME).contains("fromALaterVersion"), isWhole);
     }
 }
 
-TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheValueThatItIsInAndTheFileIsPutAsideWithALineBeforeItIsReplaced) {
-    const std::string seven = R"({"creditsAvailable": 7)";
-    const std::string sevenAndZed = R"({"creditsAvailable": 7, "lastInitials": "ZED"})";
-    // As the game writes it, with two stages of each map.
-    const std::string head = R"({"numberOfTimesAppOpened":12,"creditsAvailable":37)";
-    const std::string stars = R"("starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3})";
-    const std::string unlocks = R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true})";
-    const std::string whole = head + ',' + stars + ',' + unlocks + '}';
-    const auto replaced = [](std::string text, std::string_view what, std::string_view with) {
+TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
+    // As the game writes it, from a played campaign.
+    const std::string whole =
+        R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.8,)"
+        R"("numberOfTimesAppOpened":12,"numberOfTimesAppRatingAsked":1,"soundEffectsVolume":0.8,)"
+        R"("stageToContinue":{"levelName":"LEVEL 01","modeName":"EASY","stageName":"STAGE 02"},)"
+        R"("starScores":{"EASY-LEVEL 01-BOSS":1,"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3},)"
+        R"("unlockStatuses":{"EASY-LEVEL 01-BOSS":true,"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true}})";
+    const auto replaced = [&](std::string_view what, std::string_view with) {
+        std::string text = whole;
         return text.replace(text.find(what), what.size(), with);
+    };
+    // The whole file, but for the values at these places.
+    const auto without = [&](std::initializer_list<const char*> pointers) {
+        Json stays = Json::parse(whole);
+        for (const char* pointer : pointers) {
+            const Json::json_pointer member{pointer};
+            stays[member.parent_pointer()].erase(member.back());
+        }
+        return stays;
+    };
+    const auto with = [&](const char* pointer, Json value) {
+        Json stays = Json::parse(whole);
+        stays[Json::json_pointer{pointer}] = std::move(value);
+        return stays;
     };
     const std::string deepList = std::string(200'000, '[') + std::string(200'000, ']');
     const struct {
         std::string text;
-        std::string stays;
-        std::string trouble;
+        Json stays;
     } cases[] = {
-        {"", "{}", "it holds no JSON object"},
-        {"not JSON", "{}", "it holds no JSON object"},
-        {"[1]", "{}", "it holds no JSON object"},
-        {seven + R"(, "starSc)", seven + '}', "it ends too soon, after byte 31"},
-        {seven + R"(, "lastInitials": "ZED")", sevenAndZed, "it ends too soon, after byte 45"},
-        {seven + R"(, "lastInitials": "ZED",})", sevenAndZed, "it is not JSON from byte 47 on"},
-        {seven + ", // bought\n \"lastInitials\": \"ZED\"}", sevenAndZed, "it is not JSON from byte 25 on"},
-        {seven + R"(, "lastInitials": "ZED"}x)", sevenAndZed, "it is not JSON from byte 47 on"},
-        {seven + R"( "lastInitials": "ZED"})", sevenAndZed, "it is not JSON from byte 24 on"},
-        {"{\"lastInitials\": \"\xff\", \"creditsAvailable\": 7}", seven + '}',
-         "the value of \"lastInitials\" at byte 18 cannot be read"},
-        {"\xEF\xBB\xBF" + seven + R"(, "lastInitials": "ZED",})", sevenAndZed, "it is not JSON from byte 50 on"},
-        {seven + R"(, "lastInitials": "ZED"})" + std::string(1, '\0') + "x", sevenAndZed,
-         "it is not JSON from byte 47 on"},
-        // What stands whole inside a value before the cut.
-        {seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"], "B)",
-         seven + R"(, "lastInitials": {"ZED": 1, "A": [1, "ZED"]}})", "it ends too soon, after byte 70"},
-        // One bad byte between members, at the top or inside a map.
-        {replaced(whole, "37,", "37;"), whole, "it is not JSON from byte 51 on"},
-        {replaced(whole, "{", "{x"), whole, "it is not JSON from byte 2 on"},
-        {replaced(whole, ":2,", ":2;"), whole, "it is not JSON from byte 92 on"},
-        {replaced(whole, "3},", "3}."), whole, "it is not JSON from byte 120 on"},
-        {replaced(whole, "3},", "3}}"), whole, "it is not JSON from byte 121 on"},
-        {replaced(whole, "true,", std::string("true,\0", 6)), whole, "it is not JSON from byte 169 on"},
-        {head + ",\"lastInitials\":\"ZED\",\"creditsAvailable\":12", R"({"numberOfTimesAppOpened":12,
-         "creditsAvailable":37, "lastInitials":"ZED"})",
-         "it holds the key \"creditsAvailable\" twice"},
-        // A number, true, false or null that touches the end may have been cut short: 12 from 1234, say.
-        {R"({"numberOfTimesAppOpened":12,"creditsAvailable":12)", R"({"numberOfTimesAppOpened":12})",
-         "it ends too soon, after byte 50"},
-        {R"({"numberOfTimesAppOpened":12,"graphicsSetting":true)", R"({"numberOfTimesAppOpened":12})",
-         "it ends too soon, after byte 51"},
-        // Damage before the top-level object, a lost quote or colon, and a bracket in place of a comma.
-        {' ' + whole.substr(1), whole, "it is not JSON from byte 26 on"},
-        {std::string(1, '\0') + whole, whole, "it is not JSON from byte 1 on"},
-        {replaced(whole, "\"creditsAvailable\"", "\"creditsAvailable"),
-         R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}', "it is not JSON from byte 52 on"},
-        {replaced(whole, "\"starScores\":", "\"starScores\" "), whole, "it is not JSON from byte 65 on"},
-        {replaced(whole, "37,", "37{"), whole, "it is not JSON from byte 51 on"},
-        // A value that runs into damage may not be what was written: 3 of 3x, where x took the place of a 7.
-        {replaced(whole, "37,", "3x,"), R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}',
-         "it is not JSON from byte 49 on"},
-        {replaced(whole, "37,", "375"), R"({"numberOfTimesAppOpened":12,)" + stars + ',' + unlocks + '}',
-         "it is not JSON from byte 52 on"},
-        // A key given twice keeps the entries of both copies of a map, and of a count the first copy's.
-        {head + ',' + unlocks + ',' + R"("unlockStatuses":{"NORMAL-LEVEL 01-STAGE 01":true},"creditsAvailable":1})",
-         head + R"(,"unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true,
-         "NORMAL-LEVEL 01-STAGE 01":true}})",
-         "it holds the key \"unlockStatuses\" twice"},
-        // A comment cannot hide nesting from the bound.
-        {head + R"(,"x": [ // ")" + '\n' + deepList + "]," + stars + '}', head + ',' + stars + '}',
-         "it is not JSON from byte 59 on"},
-        {head + ",\"x\":" + deepList + ',' + stars + '}', head + ',' + stars + '}',
-         "it nests deeper than 64 levels from byte 119 on"},
+        // Brackets at the first byte, for a quote, inside a map's entry and before a key.
+        {replaced("{", "["), Json::parse(whole)},
+        {replaced("{", "]"), Json::parse(whole)},
+        {replaced("{", "}"), Json::parse(whole)},
+        {replaced(R"("lastInitials":")", R"("lastInitials":[)"), without({"/lastInitials"})},
+        {replaced(R"("lastInitials":")", R"("lastInitials":{)"), without({"/lastInitials"})},
+        {replaced(R"("EASY-LEVEL 01-BOSS":1,)", R"("EASY-LEVEL 01-BOSS":[,)"),
+         without({"/starScores/EASY-LEVEL 01-BOSS"})},
+        {replaced(R"("EASY-LEVEL 01-BOSS":1,)", R"("EASY-LEVEL 01-BOSS":{,)"),
+         without({"/starScores/EASY-LEVEL 01-BOSS"})},
+        {replaced(R"("EASY-LEVEL 01-BOSS":true)", R"("EASY-LEVEL 01-BOSS":]rue)"),
+         without({"/unlockStatuses/EASY-LEVEL 01-BOSS"})},
+        {replaced(R"(,"EASY-LEVEL 01-STAGE 01":2)", R"(,}EASY-LEVEL 01-STAGE 01":2)"), Json::parse(whole)},
+        {replaced(R"("creditsAvailable":37,)", R"("creditsAvailable"[37,)"), without({"/creditsAvailable"})},
+        {replaced(R"(37,"graphicsSetting")", R"(37["graphicsSetting")"), without({"/creditsAvailable"})},
+        {replaced(R"(37,"graphicsSetting")", R"(37,{graphicsSetting")"), Json::parse(whole)},
+        {replaced(R"(37,"graphicsSetting")", R"(37,,graphicsSetting")"), Json::parse(whole)},
+        {replaced(R"(37,"graphicsSetting")", R"(37,7graphicsSetting")"), Json::parse(whole)},
+        {replaced(R"("stageToContinue":{)", R"("stageToContinue":[)"), Json::parse(whole)},
+        {replaced(R"("STAGE 02"},)", R"("STAGE 02"],)"), without({"/stageToContinue/stageName"})},
+        {replaced(R"(true}})", R"(true]})"), without({"/unlockStatuses/EASY-LEVEL 01-STAGE 02"})},
+        {replaced(R"(true}})", R"(true}])"), Json::parse(whole)},
+        // A number that lost its last digit, or ran into damage, may not be what was written.
+        {replaced("37,", "3\xff,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3],"), without({"/creditsAvailable"})},
+        {replaced("37,", "3},"), without({"/creditsAvailable"})},
+        {replaced("37,", "3,,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3x,"), without({"/creditsAvailable"})},
+        {replaced("37,", "375"), without({"/creditsAvailable"})},
+        {replaced("37,", "37{"), without({"/creditsAvailable"})},
+        {replaced(R"("soundEffectsVolume":0.8)", R"("soundEffectsVolume":0,8)"), without({"/soundEffectsVolume"})},
+        // A lost quote or colon, and damage between members.
+        {replaced(R"("creditsAvailable")", R"("creditsAvailable)"), without({"/creditsAvailable"})},
+        {replaced(R"("graphicsSetting")", R"("graphicsSetting[)"), without({"/graphicsSetting"})},
+        {replaced(R"("starScores":)", R"("starScores" )"), without({"/starScores"})},
+        {replaced(R"(,"musicVolume")", R"(, // bought\n "musicVolume")"), Json::parse(whole)},
+        {replaced(R"(,"musicVolume")", R"(,,"musicVolume")"), without({"/lastInitials"})},
+        {replaced(R"(true}})", R"(true},})"), Json::parse(whole)},
+        {"\xEF\xBB\xBF" + whole, Json::parse(whole)},
+        {' ' + whole.substr(1), Json::parse(whole)},
+        {std::string(1, '\0') + whole.substr(1), Json::parse(whole)},
+        {whole + 'x', Json::parse(whole)},
+        {whole + std::string(4096, '\0'), Json::parse(whole)},
+        {replaced("true,", std::string("true\0", 5)), without({"/unlockStatuses/EASY-LEVEL 01-BOSS"})},
+        // Cut short: what stands whole before the cut stays, and a value that runs to the end may have lost digits.
+        {whole.substr(0, whole.find(R"(,"EASY-LEVEL 01-STAGE 02":true)")),
+         without({"/unlockStatuses/EASY-LEVEL 01-STAGE 01", "/unlockStatuses/EASY-LEVEL 01-STAGE 02"})},
+        {whole.substr(0, whole.find(R"(,"graphicsSetting")") - 1), Json::object()},
+        {R"({"numberOfTimesAppOpened":12,"graphicsSetting":true)", Json::parse(R"({"numberOfTimesAppOpened":12})")},
+        // Keys given more than once: counts, stars and credits keep the largest, maps take in every copy.
+        {replaced("{", R"({"creditsAvailable":500,"creditsAvailable":5,)"), with("/creditsAvailable", 500)},
+        {replaced("{", R"({"starScores":{"EASY-LEVEL 01-BOSS":3},"graphicsSetting":1,)"),
+         with("/starScores/EASY-LEVEL 01-BOSS", 3)},
+        {replaced("{", R"({"unlockStatuses":{"NORMAL-LEVEL 01-STAGE 01":true},)"),
+         with("/unlockStatuses/NORMAL-LEVEL 01-STAGE 01", true)},
+        // Other programs' keys, and deep nesting, which a comment cannot hide from the bound.
+        {replaced("{", R"({"x":[ // ")"
+                       "\n" +
+                           deepList + "],"),
+         Json::parse(whole)},
+        {replaced("{", R"({"x":)" + deepList + ','), Json::parse(whole)},
+        {replaced("{", R"({"x":{"creditsAvailable":99},)") + "x", Json::parse(whole)},
     };
-    for (const auto& [text, stays, trouble] : cases) {
-        SCOPED_TRACE(text.substr(0, 120));
+    for (const auto& [text, stays] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
         remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
         GeneralDataStore& store = nextRun();
-        store.recordAppOpened();
+        store.recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
 
-        Json expected = Json::parse(stays);
+        // Only a file that holds no progress at all makes a first opening.
+        const bool isFirst = stays.empty();
+        Json expected = stays;
         expected["numberOfTimesAppOpened"] = expected.value("numberOfTimesAppOpened", 0) + 1;
+        if (isFirst) {
+            expected["creditsAvailable"] = 10;
+        }
         EXPECT_EQ(jsonOf(FILE_NAME), expected);
-        EXPECT_TRUE(textOf(ASIDE_NAME) == text);
-        ASSERT_FALSE(printedLines().empty());
-        EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble,
-                                                      "What could be read of it stays in force"));
+        // The decoder itself passes over a byte-order mark.
+        if (decodeJson(text).is_discarded()) {
+            EXPECT_TRUE(textOf(ASIDE_NAME) == text);
+        }
     }
 }
 
-TEST_F(GeneralDataStoreTest, AValueCutShortKeepsWhatStandsWholeBeforeTheCut) {
-    const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
-    plant(FILE_NAME, R"({"unlockStatuses": {"EASY-LEVEL 01-STAGE 01": true, "EASY-LEVEL 01-STAGE 02": tr)");
-    EXPECT_TRUE(store.isStageUnlocked(stage));
-    EXPECT_FALSE(store.isStageUnlocked(later));
-    store.unlockStage(later);
-    EXPECT_TRUE(nextRun().isStageUnlocked(stage));
+TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced) {
+    const auto damaged = [&](const std::string& trouble) {
+        return putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble, "What could be read of it stays in force");
+    };
+    const struct {
+        std::string text;
+        std::string line;
+    } cases[] = {
+        {"", damaged("it is empty")},
+        {std::string(100, '\0'), damaged("it is not JSON from byte 1 on")},
+        {"[1]", damaged("it holds no JSON object")},
+        {R"({"creditsAvailable": 7, "x")", damaged("it ends too soon, after byte 27")},
+        {R"({"creditsAvailable": 7;})", damaged("it is not JSON from byte 23 on")},
+        {std::string(R"({"creditsAvailable": 7})") + '\0', damaged("it is not JSON from byte 24 on")},
+        {R"({"x": )" + std::string(100, '[') + std::string(100, ']') + "}", damaged("it nests deeper than 64 levels")},
+        {R"({"creditsAvailable": 5, "creditsAvailable": 50, "creditsAvailable": 500})",
+         damaged(R"(it gives "creditsAvailable" 3 times)")},
+        {R"({"creditsAvailable": 5, "creditsAvailable": 50, "creditsAvailable": 500)",
+         damaged(R"(it ends too soon, after byte 71, and gives "creditsAvailable" 3 times)")},
+    };
+    for (const auto& [text, line] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        remove_all(pathOf(ASIDE_NAME));
+        plant(FILE_NAME, text);
+        GeneralDataStore& store = nextRun();
+        const std::size_t linesBefore = printedLines().size();
+        store.getNumberOfCreditsAvailable();
+        store.getLastEnteredInitials();
+        EXPECT_TRUE(textOf(ASIDE_NAME) == text);
+        ASSERT_EQ(printedLines().size(), linesBefore + 1);
+        EXPECT_EQ(printedLines().back(), line);
+    }
 }
 
 TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNeverAFirstOpening) {
@@ -274,12 +329,16 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
         EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), LARGEST_COUNT);
         EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
         EXPECT_EQ(textOf(ASIDE_NAME), text);
+        const std::string countLine = fmt::format(
+            "holds a count past the largest that the game keeps under \"numberOfTimesAppOpened\", which it reads as {}",
+            LARGEST_COUNT);
+        // The decoder holds no number as large as the last, and cannot read the file whole.
         EXPECT_EQ(printedLines().back(),
-                  putAsideLine(FILE_NAME, ASIDE_NAME,
-                               fmt::format("holds a count past the largest that the game keeps under "
-                                           "\"numberOfTimesAppOpened\", which it reads as {}",
-                                           LARGEST_COUNT),
-                               "What the game keeps stays in force"));
+                  count == std::string_view("1e999")
+                      ? putAsideLine(FILE_NAME, ASIDE_NAME,
+                                     "is damaged: it holds a number too large to be read at byte 32, and " + countLine,
+                                     "What could be read of it stays in force")
+                      : putAsideLine(FILE_NAME, ASIDE_NAME, countLine, "What the game keeps stays in force"));
     }
 
     // A count that is lost, with the progress that came after the first opening left.

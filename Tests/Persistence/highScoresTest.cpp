@@ -1,6 +1,8 @@
 #include "Persistence/storedFileFixture.h"
 #include "Platform/Base/fatalError.h"
+#include "Platform/Files/json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace kelbrin::vorthane {
@@ -130,48 +132,95 @@ TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage
 
 TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
     const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
-    const std::string one = R"({"score":5,"initials":"ONE","timestamp":1})";
-    const std::string two = R"({"score":7,"initials":"TWO","timestamp":2})";
-    const std::string first = '"' + stage.text() + R"(":[)" + one + ',' + two + ']';
-    const std::string second = '"' + later.text() + R"(":[)" + two + ']';
-    const std::string whole = '{' + first + ',' + second + '}';
-    const auto replaced = [](std::string text, std::string_view what, std::string_view with) {
-        return text.replace(text.find(what), what.size(), with);
+    const StageKey boss{"EASY", "LEVEL 01", "BOSS"};
+    // As the game writes them.
+    const auto entry = [](const StageKey& stage, int score, const char* initials, int timestamp) {
+        return fmt::format(R"({{"initials":"{}","level":"{}","mode":"{}","score":{},"stage":"{}","timestamp":{}}})",
+                           initials, stage.levelName, stage.modeName, score, stage.stageName, timestamp);
     };
+    const std::string whole =
+        fmt::format(R"({{"{}":[{}],"{}":[{},{},{}],"{}":[{}]}})", boss.text(), entry(boss, 900, "BOS", 10),
+                    stage.text(), entry(stage, 700, "ONE", 11), entry(stage, 500, "TWO", 12),
+                    entry(stage, 300, "SIX", 13), later.text(), entry(later, 800, "LAT", 14));
+    // The nth time that `what` stands in the text, from 0.
+    const auto replaced = [&](std::string_view what, std::string_view with, int nth = 0) {
+        std::string text = whole;
+        std::size_t at = text.find(what);
+        while (nth-- > 0) {
+            at = text.find(what, at + 1);
+        }
+        return text.replace(at, what.size(), with);
+    };
+    const std::string deepList = std::string(100'000, '[') + std::string(100'000, ']');
     const struct {
         std::string text;
-        const char* firstKept;
-        const char* secondKept;
-        std::string trouble;
+        const char* bossKept;
+        const char* stageKept;
+        const char* laterKept;
     } cases[] = {
-        {replaced(whole, "],", "]."), "TWO ONE ", "TWO ", "it is not JSON from byte 114 on"},
-        {replaced(whole, "},{", "}.{"), "TWO ONE ", "TWO ", "it is not JSON from byte 70 on"},
-        {replaced(whole, "},{", "}, /* the best */ {"), "TWO ONE ", "TWO ", "it is not JSON from byte 72 on"},
-        // Of an entry cut short, its score stands whole.
-        {whole.substr(0, whole.size() - 20), "TWO ONE ", "--- ",
-         fmt::format("it ends too soon, after byte {}", whole.size() - 20)},
-        {'{' + first + ',' + '"' + stage.text() + R"(":[{"score":9,"initials":"NEW","timestamp":3}]})", "NEW TWO ONE ",
-         "", "it holds the key \"EASY-LEVEL 01-STAGE 01\" twice"},
-        // A comment cannot hide nesting, and a lost quote leaves the entries after it.
-        {replaced(whole, "},{", "}, // \"\n" + std::string(100'000, '[') + std::string(100'000, ']') + ",{"),
-         "TWO ONE ", "TWO ", "it is not JSON from byte 72 on"},
-        // Of an entry whose initials lost a quote, the score stands whole.
-        {replaced(whole, "\"ONE\"", "\"ONE"), "TWO --- ", "TWO ", "it is not JSON from byte 56 on"},
-        {replaced(whole, "{", "x{"), "TWO ONE ", "TWO ", "it is not JSON from byte 1 on"},
+        // Brackets at the first byte, in a score entry, and before a key.
+        {replaced("{", "["), "BOS ", "ONE TWO SIX ", "LAT "},
+        {replaced("{", "]"), "BOS ", "ONE TWO SIX ", "LAT "},
+        {replaced(R"([{"initials")", R"([{]initials")"), "", "ONE TWO SIX ", "LAT "},
+        // An entry that stands whole stays, though it may have lost a field.
+        {replaced(R"("timestamp":11)", R"("time]tamp":11)"), "BOS ", "ONE TWO SIX ", "LAT "},
+        {replaced(R"("timestamp":11)", R"("timestamp"{11)"), "BOS ", "TWO SIX ", "LAT "},
+        {replaced(R"("initials":"TWO")", R"("initials":[TWO")"), "BOS ", "ONE SIX ", "LAT "},
+        {replaced(R"(,{"initials":"TWO")", R"(,}"initials":"TWO")"), "BOS ", "ONE SIX ", "LAT "},
+        {replaced(R"(,{"initials":"TWO")", R"(,{{initials":"TWO")"), "BOS ", "ONE SIX ", "LAT "},
+        {replaced(R"(],")", R"(]{")", 1), "BOS ", "ONE TWO SIX ", "LAT "},
+        // The bracket that closes a list is the last entry's.
+        {replaced(R"(],")", R"(}}")", 1), "BOS ", "ONE TWO ", "LAT "},
+        {replaced(R"(],")", R"([,")", 1), "BOS ", "ONE TWO ", "LAT "},
+        // Between entries and after the file.
+        {replaced("},{", "}.{"), "BOS ", "TWO SIX ", "LAT "},
+        {replaced("},{", "},,{"), "BOS ", "ONE TWO SIX ", "LAT "},
+        {replaced("},{", "}, /* the best */ {"), "BOS ", "ONE TWO SIX ", "LAT "},
+        {replaced("},{", "}, // \"\n" + deepList + ",{"), "BOS ", "ONE TWO SIX ", "LAT "},
+        {whole + std::string(4096, '\0'), "BOS ", "ONE TWO SIX ", "LAT "},
+        {whole + "x", "BOS ", "ONE TWO SIX ", "LAT "},
+        // Cut short: an entry that does not stand whole goes, and what stands before it stays.
+        {whole.substr(0, whole.size() - 20), "BOS ", "ONE TWO SIX ", ""},
+        {whole.substr(0, whole.find("SIX")), "BOS ", "ONE TWO ", ""},
+        // A stage given twice keeps the entries of both copies.
+        {replaced("{", fmt::format(R"({{"{}":[{}],)", stage.text(), entry(stage, 600, "NEW", 20))), "BOS ",
+         "ONE NEW TWO SIX ", "LAT "},
     };
-    for (const auto& [text, firstKept, secondKept, trouble] : cases) {
-        SCOPED_TRACE(text);
+    for (const auto& [text, bossKept, stageKept, laterKept] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
         std::filesystem::remove(pathOf("scores.json.corrupt"));
         plant(FILE_NAME, text);
         table.prepare();
-        EXPECT_EQ(initialsInOrder(), firstKept);
-        EXPECT_EQ(initialsInOrder(later), secondKept);
-        EXPECT_EQ(textOf("scores.json.corrupt"), text);
-        ASSERT_FALSE(printedLines().empty());
+        EXPECT_EQ(initialsInOrder(boss), bossKept);
+        EXPECT_EQ(initialsInOrder(), stageKept);
+        EXPECT_EQ(initialsInOrder(later), laterKept);
+        if (decodeJson(text).is_discarded()) {
+            EXPECT_TRUE(textOf("scores.json.corrupt") == text);
+        }
+        // And what stays is written back whole.
+        EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), std::string_view(stageKept).size() / 4);
+    }
+}
+
+TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {
+    const std::string entry = R"({"score":5,"initials":"ONE","timestamp":1})";
+    const struct {
+        std::string text;
+        std::string trouble;
+    } cases[] = {
+        {'{' + fmt::format(R"("{0}":[{1}],"{0}":[{1}])", stage.text(), entry) + '}',
+         R"(it gives "EASY-LEVEL 01-STAGE 01" 2 times)"},
+        {'{' + fmt::format(R"("{}":[{}].)", stage.text(), entry) + '}', "it is not JSON from byte 71 on"},
+    };
+    for (const auto& [text, trouble] : cases) {
+        std::filesystem::remove(pathOf("scores.json.corrupt"));
+        plant(FILE_NAME, text);
+        const std::size_t linesBefore = printedLines().size();
+        table.prepare();
+        EXPECT_EQ(initialsInOrder(), "ONE ");
+        ASSERT_EQ(printedLines().size(), linesBefore + 1);
         EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, "scores.json.corrupt", "is damaged: " + trouble,
                                                       "What could be read of it stays in force"));
-        // And what stays is written back whole.
-        EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), std::string_view(firstKept).size() / 4);
     }
 }
 
@@ -251,8 +300,8 @@ TEST_F(HighScoresTest, AnotherCopyThatKeepsTheFolderAtTheStartStillLeavesTheTabl
     }
     const std::string patience =
         pathOf(FILE_NAME).string() + ": another program has kept its folder for longer than 50 ms.";
-    EXPECT_THAT(printedLines(), ElementsAre("The high scores could not be read in turn from " + patience,
-                                            "The high scores could not be saved to " + patience));
+    // A file that stands whole is read without a turn.
+    EXPECT_THAT(printedLines(), ElementsAre("The high scores could not be saved to " + patience));
     EXPECT_EQ(impatient.getHighScores(stage).size(), 1);
 }
 

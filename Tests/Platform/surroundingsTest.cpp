@@ -253,18 +253,63 @@ TEST(Assets, AFileTooLargeToBeReadWholeIsRefusedUnreadWithItsName) {
 TEST(Json, AbsurdNestingIsRefusedButBracketsInTextsAreNot) {
     const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string bracketsInText = "\"\\\"" + std::string(1000, '[') + "\"";
-    EXPECT_TRUE(decodeJson(nested).is_discarded());
-    EXPECT_TRUE(isNestedTooDeeply(nested));
-    EXPECT_TRUE(decodeJson(bracketsInText).is_string());
-    EXPECT_FALSE(isNestedTooDeeply(bracketsInText));
+    const auto faultOf = [](std::string_view text) {
+        JsonFault fault{JsonFault::Kind::NotJson, 12345};
+        return decodeJson(text, &fault).is_discarded() ? std::optional(fault.text()) : std::nullopt;
+    };
+    EXPECT_EQ(faultOf(nested), "it nests deeper than 64 levels");
+    EXPECT_EQ(faultOf(bracketsInText), std::nullopt);
     // The decoder refuses a comment before any depth that it may hide.
-    EXPECT_FALSE(isNestedTooDeeply("[ // \"\n" + nested));
+    EXPECT_EQ(faultOf("[ // \"\n" + nested), "it is not JSON from byte 3 on");
     // The bound itself.
     for (const int depth : {LARGEST_JSON_DEPTH, LARGEST_JSON_DEPTH + 1}) {
         const std::string nesting = std::string(depth, '[') + std::string(depth, ']');
-        EXPECT_EQ(decodeJson(nesting).is_discarded(), depth > LARGEST_JSON_DEPTH) << depth;
-        EXPECT_EQ(isNestedTooDeeply(nesting), depth > LARGEST_JSON_DEPTH) << depth;
+        EXPECT_EQ(faultOf(nesting).has_value(), depth > LARGEST_JSON_DEPTH) << depth;
     }
+}
+
+TEST(Json, AValueCountsOnlyWhereAMemberOrElementWouldEnd) {
+    const struct {
+        std::string text;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"37,", "37"},
+        {"37 \n}", "37"},
+        {R"("ABC"])", std::nullopt},
+        {R"({"a": [1, "]"]},)", R"({"a":[1,"]"]})"},
+        {"37", std::nullopt},
+        {"3x,", std::nullopt},
+        {"3,7", std::nullopt},
+        {R"(3, "next")", "3"},
+        {"3},", std::nullopt},
+        {std::string("3} \0\0", 5), "3"},
+        {"tru,", std::nullopt},
+        {"[1,2,}", std::nullopt},
+        {std::string("37\0,", 4), std::nullopt},
+        {"1e999 ,", "1.7976931348623157e+308"},
+        {"-1e999}", "-1.7976931348623157e+308"},
+        {"[1e999],", std::nullopt},
+        {std::string(100, '[') + std::string(100, ']') + ',', std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        nlohmann::json decoded;
+        // As a member of the top-level object ends.
+        const auto end = decodeValueBefore(text, {.closing = '}', .nextStarts = "\"", .afterClosing = ""}, decoded);
+        EXPECT_EQ(end ? std::optional(decoded.dump()) : std::nullopt, value) << text;
+        if (end) {
+            EXPECT_TRUE(text[*end] == ',' || text[*end] == '}') << text;
+        }
+    }
+}
+
+TEST(Json, ANullByteIsNoEndOfTheText) {
+    JsonFault fault{};
+    EXPECT_TRUE(decodeJson(std::string("{}\0{}", 5), &fault).is_discarded());
+    EXPECT_EQ(fault.text(), "it is not JSON from byte 3 on");
+    EXPECT_TRUE(decodeJson(std::string("{\"a\":\0", 6), &fault).is_discarded());
+    EXPECT_EQ(fault.text(), "it is not JSON from byte 6 on");
+    EXPECT_TRUE(decodeJson(R"({"a":)", &fault).is_discarded());
+    EXPECT_EQ(fault.text(), "it ends too soon, after byte 5");
 }
 
 TEST(Utf8, KeepsCharactersWholeAndKnowsBrokenText) {

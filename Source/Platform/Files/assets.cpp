@@ -42,14 +42,16 @@ std::string Assets::read(const std::string& path) const {
 }
 
 nlohmann::json Assets::readJson(const std::string& path) const {
-    const std::string text = read(path);
-    nlohmann::json value = decodeJson(text);
-    // The decoder bounds the nesting itself; only a file that it refuses is looked at again, for the reason.
-    if (value.is_discarded() && isNestedTooDeeply(text)) {
-        throw FatalError(fmt::format("The file {} is damaged: {}.", path, tooDeeplyNestedText()));
-    }
+    return decodeJson(read(path), path);
+}
+
+nlohmann::json Assets::decodeJson(std::string_view text, const std::string& path) {
+    JsonFault fault{};
+    nlohmann::json value = kelbrin::decodeJson(text, &fault);
     if (value.is_discarded()) {
-        throw FatalError(fmt::format("The file {} is damaged: it is not valid JSON.", path));
+        // The parser's own complaints quote the text near the fault, which may be a secret, so they are not passed on.
+        throw FatalError(fmt::format("The file {} is damaged: {}.", path,
+                                     fault.kind == JsonFault::Kind::TooDeep ? fault.text() : "it is not valid JSON"));
     }
     return value;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelbrin {
 
@@ -26,6 +27,8 @@ public:
     // The whole file, if it holds no more than LARGEST_FILE_READ_WHOLE bytes.
     std::string read(const std::string& path) const;
     nlohmann::json readJson(const std::string& path) const;
+    // The JSON of the file under `path`, which it names when it throws FatalError for text that is not JSON.
+    static nlohmann::json decodeJson(std::string_view text, const std::string& path);
 
     // "Assets.Game.structure" gives "Assets/Game/structure.json".
     static std::string pathOfModule(std::string dottedPath);

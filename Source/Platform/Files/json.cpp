@@ -3,13 +3,21 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace kelbrin {
 namespace {
 
 using Json = nlohmann::json;
 
-// Only counts the levels, and stops the decoder at the first one too many.
-struct DepthCount : nlohmann::json_sax<Json> {
+// The decoder's error for a number beyond the largest that it holds.
+constexpr int NUMBER_TOO_LARGE = 406;
+constexpr std::string_view BLANKS = " \t\r\n";
+// What may stand between the end of a value and what follows it, where a cut or a power cut may have left zeros.
+constexpr std::string_view BLANKS_OR_ZEROS{" \t\r\n\0", 5};
+
+// Reads without keeping anything, to find where a text stops being JSON. Refuses to go deeper than the bound.
+struct FaultFinder : nlohmann::json_sax<Json> {
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
@@ -17,48 +25,139 @@ struct DepthCount : nlohmann::json_sax<Json> {
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return open(); }
+    bool start_object(std::size_t) override { return ++depth <= LARGEST_JSON_DEPTH; }
     bool key(string_t&) override { return true; }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-    bool open() {
-        isTooDeep = ++depth > LARGEST_JSON_DEPTH;
-        return !isTooDeep;
-    }
-    bool close() {
-        --depth;
-        return true;
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return ++depth <= LARGEST_JSON_DEPTH; }
+    bool end_array() override { return --depth, true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& exception) override {
+        readBeforeError = position;
+        isNumberTooLarge = exception.id == NUMBER_TOO_LARGE;
+        return false;
     }
 
     int depth = 0;
-    bool isTooDeep = false;
+    // How many bytes the decoder had read when it stopped, counting the one that it could not take.
+    std::optional<std::size_t> readBeforeError;
+    bool isNumberTooLarge = false;
 };
+
+// Of a text that the decoder refused.
+JsonFault faultIn(std::string_view text) {
+    FaultFinder finder;
+    Json::sax_parse(text, &finder);
+    if (!finder.readBeforeError) {
+        return {JsonFault::Kind::TooDeep};
+    }
+    const std::size_t read = *finder.readBeforeError;
+    if (finder.isNumberTooLarge) {
+        return {JsonFault::Kind::NumberTooLarge, read - 1};
+    }
+    if (read > text.size()) {
+        return {JsonFault::Kind::EndsTooSoon, text.size()};
+    }
+    return {JsonFault::Kind::NotJson, read - 1};
+}
+
+JsonEvent eventOf(Json::parse_event_t event) {
+    switch (event) {
+    case Json::parse_event_t::object_start: return JsonEvent::ObjectStart;
+    case Json::parse_event_t::object_end: return JsonEvent::ObjectEnd;
+    case Json::parse_event_t::array_start: return JsonEvent::ListStart;
+    case Json::parse_event_t::array_end: return JsonEvent::ListEnd;
+    case Json::parse_event_t::key: return JsonEvent::Key;
+    case Json::parse_event_t::value: break;
+    }
+    return JsonEvent::Value;
+}
+
+// Past the blanks from `at`, if anything is there.
+std::optional<char> nextByte(std::string_view text, std::size_t at, std::string_view blanks = BLANKS) {
+    const std::size_t found = text.find_first_not_of(blanks, at);
+    return found == std::string_view::npos ? std::nullopt : std::optional(text[found]);
+}
+
+// Whether a value that is followed by the byte at `at` ends where a member or element would.
+bool endsAt(std::string_view text, std::size_t at, const JsonEnding& ending) {
+    if (at >= text.size() || (text[at] != ',' && text[at] != ending.closing)) {
+        return false;
+    }
+    const std::optional<char> next = nextByte(text, at + 1, BLANKS_OR_ZEROS);
+    if (!next) {
+        return true;
+    }
+    const auto& follows = text[at] == ',' ? ending.nextStarts : ending.afterClosing;
+    // A comma may end the last member, and a comment may follow it.
+    return !follows || follows->find(*next) != std::string_view::npos || (text[at] == ',' && *next == ending.closing);
+}
 
 } // namespace
 
-std::string tooDeeplyNestedText() {
-    return fmt::format("it nests deeper than {} levels", LARGEST_JSON_DEPTH);
+std::string JsonFault::text() const {
+    switch (kind) {
+    case Kind::NotJson: return fmt::format("it is not JSON from byte {} on", at + 1);
+    case Kind::EndsTooSoon: return fmt::format("it ends too soon, after byte {}", at);
+    case Kind::TooDeep: return fmt::format("it nests deeper than {} levels", LARGEST_JSON_DEPTH);
+    case Kind::NumberTooLarge: return fmt::format("it holds a number too large to be read at byte {}", at + 1);
+    }
+    return {};
 }
 
-Json decodeJson(std::string_view text) {
+Json decodeJson(std::string_view text, JsonFault* fault, const JsonFilter& filter) {
+    const std::size_t nullByte = text.find('\0');
+    const std::string_view readable = text.substr(0, nullByte);
     bool isTooDeep = false;
     // The decoder itself reads any depth without recursing; only the value that it builds must not be too deep.
-    const Json::parser_callback_t boundDepth = [&](int depth, Json::parse_event_t event, Json&) {
+    const Json::parser_callback_t bounded = [&](int depth, Json::parse_event_t event, Json& met) {
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         isTooDeep = isTooDeep || (opens && depth >= LARGEST_JSON_DEPTH);
-        return !isTooDeep;
+        return !isTooDeep && (!filter || filter(depth, eventOf(event), met));
     };
-    Json value = Json::parse(text, boundDepth, false);
-    return isTooDeep ? Json(Json::value_t::discarded) : value;
+    Json value = Json::parse(readable, bounded, false);
+    std::optional<JsonFault> found;
+    if (isTooDeep) {
+        found = JsonFault{JsonFault::Kind::TooDeep};
+    } else if (value.is_discarded()) {
+        found = faultIn(readable);
+    }
+    // What follows a null byte is still part of the text.
+    if (nullByte != std::string_view::npos && (!found || found->kind == JsonFault::Kind::EndsTooSoon)) {
+        found = JsonFault{JsonFault::Kind::NotJson, nullByte};
+    }
+    if (!found) {
+        return value;
+    }
+    if (fault) {
+        *fault = *found;
+    }
+    return Json(Json::value_t::discarded);
 }
 
-bool isNestedTooDeeply(std::string_view text) {
-    DepthCount count;
-    Json::sax_parse(text, &count);
-    return count.isTooDeep;
+std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, Json& value) {
+    // The decoder is to read the value whole and stop at what follows it, which is where the value ends.
+    FaultFinder finder;
+    Json::sax_parse(text, &finder);
+    if (!finder.readBeforeError) {
+        return std::nullopt;
+    }
+    const std::size_t read = *finder.readBeforeError;
+    if (finder.isNumberTooLarge) {
+        // The decoder stops just past the number, before whatever follows it.
+        const std::optional<char> first = nextByte(text, 0);
+        const bool isNumber = first && (*first == '-' || ('0' <= *first && *first <= '9'));
+        const std::size_t end = std::min(text.find_first_not_of(BLANKS, read), text.size());
+        if (!isNumber || !endsAt(text, end, ending)) {
+            return std::nullopt;
+        }
+        value = *first == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+        return end;
+    }
+    const std::size_t end = read - 1;
+    if (end == 0 || !endsAt(text, end, ending)) {
+        return std::nullopt;
+    }
+    value = decodeJson(text.substr(0, end));
+    return value.is_discarded() ? std::nullopt : std::optional(end);
 }
 
 std::string encodeJson(const Json& value) {

@@ -1,7 +1,12 @@
+// Every JSON text that the game reads goes through here, so that the bounds and the words for what is wrong with one
+// are the same for all.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +15,51 @@ namespace kelbrin {
 // Far deeper than any file of the game's or the player's, and shallow enough that copying and encoding a value, which
 // recurse once a level, stay well within the stack. Every JSON text that the game reads is held to it.
 inline constexpr int LARGEST_JSON_DEPTH = 64;
-// How a refusal for that is told.
-std::string tooDeeplyNestedText();
 
-// For text from outside. Never throws: malformed text and nesting deeper than LARGEST_JSON_DEPTH give a value that
-// `is_discarded()`. The decoder bounds the nesting as it reads, so no depth of any text costs more than its length.
-nlohmann::json decodeJson(std::string_view text);
-// Whether the decoder refuses the text for its nesting, before any other fault.
-bool isNestedTooDeeply(std::string_view text);
+// The first thing that is wrong with a text, as the decoder found it.
+struct JsonFault {
+    enum class Kind {
+        NotJson,
+        EndsTooSoon,
+        TooDeep,
+        // JSON sets numbers no bound, but the decoder holds none beyond the largest double.
+        NumberTooLarge,
+    };
+
+    Kind kind;
+    // The first byte that the decoder could not read, from 0.
+    std::size_t at = 0;
+
+    // As a line tells it: "it is not JSON from byte 12 on".
+    std::string text() const;
+};
+
+// What the decoder meets as it reads a text, in the order of the text.
+enum class JsonEvent { ObjectStart, ObjectEnd, ListStart, ListEnd, Key, Value };
+// Says whether to keep what the decoder has just met: a key and the value it gives, a value, or a whole map or list at
+// its end, which the filter may take for itself. `depth` counts the maps and lists that hold it.
+using JsonFilter = std::function<bool(int depth, JsonEvent event, nlohmann::json& met)>;
+
+// For text from outside. Never throws: malformed text, a null byte, which the decoder would take for the end, and
+// nesting deeper than LARGEST_JSON_DEPTH give a value that `is_discarded()`, and the first fault is told to `fault`.
+// The decoder bounds the nesting as it reads, so no depth of any text costs more than its length.
+nlohmann::json decodeJson(std::string_view text, JsonFault* fault = nullptr, const JsonFilter& filter = nullptr);
+
+// Where a member of a map, or an element of a list, ends: at a comma and then the start of the next one, or at the
+// bracket that closes the map or list and then what may follow that. Blanks and null bytes may come between, and the
+// text may end after either.
+struct JsonEnding {
+    char closing;
+    // What the next member or element may begin with: the quote of a key, say. Left out, anything may.
+    std::optional<std::string_view> nextStarts;
+    // What may follow the closing bracket. Left out, anything may.
+    std::optional<std::string_view> afterClosing;
+};
+
+// The one value that `text` begins with, if it ends where a member or element would: then it gives where the comma or
+// bracket after it stands. A value that runs into anything else, or to the end of the text, may not be what was
+// written, and gives none. A number too large for the decoder reads as the largest that it holds.
+std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, nlohmann::json& value);
 
 // Never throws: broken UTF-8 is replaced.
 std::string encodeJson(const nlohmann::json& value);

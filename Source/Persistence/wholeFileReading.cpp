@@ -1,0 +1,119 @@
+#include "Persistence/wholeFileReading.h"
+
+#include "Platform/Files/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace kelbrin::vorthane {
+namespace {
+
+using Json = nlohmann::json;
+using Kind = StoredLayout::Kind;
+
+// Counts the owner's top-level keys as the decoder meets them, and of a large file, lets through only what the owner
+// keeps: its own top-level keys, its own keys of the maps there, and the best of each list there, which it takes in
+// one at a time.
+class OwnPart {
+public:
+    OwnPart(const StoredLayout& layout, bool isLarge) : layout_(layout), isLarge_(isLarge) {}
+
+    bool keeps(int depth, JsonEvent event, Json& met) {
+        if (depth == 1 && event == JsonEvent::Key) {
+            topKey_ = met.get<std::string>();
+            topValue_ = layout_.top(topKey_);
+            if (topValue_) {
+                ++given_[topKey_];
+            }
+            return !isLarge_ || topValue_;
+        }
+        // Whatever is met under a key that is not kept goes with it.
+        if (!isLarge_ || depth == 0 || !topValue_) {
+            return true;
+        }
+        if (depth == 1) {
+            return isOfKind(event, met, topValue_->kind);
+        }
+        if (depth == 2 && topValue_->kind == Kind::Map) {
+            if (event == JsonEvent::Key) {
+                memberValue_ = layout_.memberOf(topKey_, met.get<std::string>());
+                return memberValue_.has_value();
+            }
+            return !memberValue_ || isOfKind(event, met, memberValue_->kind);
+        }
+        if (depth == 2 && topValue_->kind == Kind::List) {
+            if (event == JsonEvent::ObjectEnd) {
+                layout_.takeInto(takenIn_.try_emplace(topKey_, Json::array()).first->second, std::move(met));
+                return false;
+            }
+            return event == JsonEvent::ObjectStart;
+        }
+        return true;
+    }
+
+    // Puts in place the lists that were taken in as they were read.
+    void finish(Json& content) {
+        for (auto& [key, list] : takenIn_) {
+            content[key] = std::move(list);
+        }
+    }
+
+    std::vector<std::string> repeatedKeys() const {
+        std::vector<std::string> repeated;
+        for (const auto& [key, times] : given_) {
+            if (times > 1) {
+                repeated.push_back(key);
+            }
+        }
+        return repeated;
+    }
+
+private:
+    // Told at its start, of a map or list; at its end, it has been told already.
+    static bool isOfKind(JsonEvent event, const Json& met, Kind kind) {
+        switch (event) {
+        case JsonEvent::ObjectStart: return kind == Kind::Map;
+        case JsonEvent::ListStart: return kind == Kind::List;
+        case JsonEvent::Value: return StoredLayout::fits(met, kind);
+        default: return true;
+        }
+    }
+
+    const StoredLayout& layout_;
+    const bool isLarge_;
+    std::string topKey_;
+    std::optional<StoredLayout::Value> topValue_;
+    std::optional<StoredLayout::Value> memberValue_;
+    std::map<std::string, int, std::less<>> given_;
+    std::map<std::string, Json, std::less<>> takenIn_;
+};
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+WholeFileReading readWholeFile(std::string_view text, const StoredLayout& layout, bool isLarge, Json& content) {
+    OwnPart ownPart(layout, isLarge);
+    JsonFault fault{};
+    Json decoded = decodeJson(text, &fault,
+                              [&](int depth, JsonEvent event, Json& met) { return ownPart.keeps(depth, event, met); });
+    WholeFileReading reading;
+    if (isBlank(text)) {
+        reading.fault = "it is empty";
+    } else if (decoded.is_discarded()) {
+        reading.fault = fault.text();
+    } else if (decoded.is_object() || (decoded.is_array() && decoded.empty())) {
+        // Some encoders write an empty object as an empty list.
+        content = decoded.is_object() ? std::move(decoded) : Json::object();
+        ownPart.finish(content);
+        reading.repeatedKeys = ownPart.repeatedKeys();
+    } else {
+        reading.fault = "it holds no JSON object";
+    }
+    return reading;
+}
+
+} // namespace kelbrin::vorthane
