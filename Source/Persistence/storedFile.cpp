@@ -65,8 +65,12 @@ StoredFile::StoredFile(Documents& documents, Console& console, std::string name,
 }
 
 Json StoredFile::read() {
-    if (Reading reading = readWhole(); !reading.trouble) {
-        return std::move(reading.content);
+    // A large file is always put aside, so it is decoded only in the turn that does that.
+    if (Documents::File file = documents_.read(name_);
+        file.status != Documents::Status::Read || file.content.size() <= LARGEST_FILE_KEPT_WHOLE) {
+        if (Reading reading = interpret(std::move(file)); !reading.trouble) {
+            return std::move(reading.content);
+        }
     }
     Json content;
     change(
@@ -118,7 +122,10 @@ void StoredFile::replace(Reading& reading) {
 }
 
 StoredFile::Reading StoredFile::readWhole() const {
-    Documents::File file = documents_.read(name_);
+    return interpret(documents_.read(name_));
+}
+
+StoredFile::Reading StoredFile::interpret(Documents::File file) const {
     Reading reading;
     switch (file.status) {
     case Documents::Status::Missing: return reading;

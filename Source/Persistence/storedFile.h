@@ -55,6 +55,7 @@ private:
     struct Reading;
 
     Reading readWhole() const;
+    Reading interpret(Documents::File file) const;
     // Puts the file aside if it should be, and writes what the reading now holds in its place.
     void replace(Reading& reading);
     // Cuts the content down to what the owner has a use for, as of a large file.

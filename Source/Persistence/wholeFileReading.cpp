@@ -21,7 +21,7 @@ public:
 
     bool keeps(int depth, JsonEvent event, Json& met) {
         if (depth == 1 && event == JsonEvent::Key) {
-            topKey_ = met.get<std::string>();
+            topKey_ = met.get_ref<const std::string&>();
             topValue_ = layout_.top(topKey_);
             if (topValue_) {
                 ++given_[topKey_];
@@ -37,7 +37,7 @@ public:
         }
         if (depth == 2 && topValue_->kind == Kind::Map) {
             if (event == JsonEvent::Key) {
-                memberValue_ = layout_.memberOf(topKey_, met.get<std::string>());
+                memberValue_ = layout_.memberOf(topKey_, met.get_ref<const std::string&>());
                 return memberValue_.has_value();
             }
             return !memberValue_ || isOfKind(event, met, memberValue_->kind);
