@@ -48,9 +48,9 @@ std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, st
     if (text[opening] == '"' && level(quoted)) {
         return Member{quoted, opening, 0};
     }
-    // A key that stands whole between its quotes is another program's. One that does not may have lost its opening
-    // quote: its known key is then one of the ends of the bytes that a key may hold.
-    if (text[opening] == '"' && std::ranges::all_of(quoted, isKeyByte)) {
+    // Between two quotes with nothing that ends a value, a key is another program's. Elsewhere a known key may have
+    // lost its opening quote: it is then one of the ends of the bytes that a key may hold.
+    if (text[opening] == '"' && quoted.find_first_of(":,{}[]") == std::string_view::npos) {
         return std::nullopt;
     }
     std::size_t start = closing;
