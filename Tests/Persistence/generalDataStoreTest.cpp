@@ -279,6 +279,71 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
     }
 }
 
+TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemberThatHoldsIt) {
+    const std::string whole = R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
+                              R"("numberOfTimesAppOpened":12,"numberOfTimesAppRatingAsked":1,"soundEffectsVolume":0.8,)"
+                              R"("stageToContinue":{"levelName":"LEVEL 01","modeName":"EASY","stageName":"STAGE 02"},)"
+                              R"("starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3},)"
+                              R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true}})";
+    // What the first opening after the damage keeps, where nothing is lost.
+    Json expected = Json::parse(whole);
+    expected["numberOfTimesAppOpened"] = 13;
+    // A member is its key, its colon, its value and the comma or bracket after it. Each value that the game keeps is
+    // found by its pointer, with where its member stands and where the member of the top level around it stands.
+    struct Member {
+        Json::json_pointer pointer;
+        std::pair<std::size_t, std::size_t> bytes;
+        std::pair<std::size_t, std::size_t> topBytes;
+    };
+    const auto bytesOf = [&](const std::string& key, std::size_t from) {
+        const std::size_t start = whole.find('"' + key + "\":", from);
+        const std::size_t valueAt = start + key.size() + 3;
+        Json value;
+        return std::pair{start, valueAt + *decodeValueBefore(whole.substr(valueAt), {.closing = '}'}, value)};
+    };
+    std::vector<Member> members;
+    for (const auto& [key, value] : expected.items()) {
+        const auto topBytes = bytesOf(key, 0);
+        if (!value.is_object()) {
+            members.push_back({Json::json_pointer{"/" + key}, topBytes, topBytes});
+            continue;
+        }
+        for (const auto& entry : value.items()) {
+            members.push_back(
+                {Json::json_pointer{"/" + key + "/" + entry.key()}, bytesOf(entry.key(), topBytes.first), topBytes});
+        }
+    }
+    const auto holds = [](std::pair<std::size_t, std::size_t> bytes, std::size_t at) {
+        return bytes.first <= at && at <= bytes.second;
+    };
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const auto owner = std::ranges::find_if(members, [&](const Member& member) { return holds(member.bytes, at); });
+        // A byte of a map's own, outside its entries, may cost all of them.
+        const auto mayGo = [&](const Member& member) {
+            return owner != members.end() ? &member == &*owner : holds(member.topBytes, at);
+        };
+        for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
+            if (whole[at] == with) {
+                continue;
+            }
+            std::string text = whole;
+            text[at] = with;
+            plant(FILE_NAME, text);
+            nextRun().recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
+            const Json kept = jsonOf(FILE_NAME);
+            for (const Member& member : members) {
+                if (!mayGo(member)) {
+                    EXPECT_EQ(kept.contains(member.pointer) ? kept[member.pointer] : Json(), expected[member.pointer])
+                        << member.pointer << " of " << text;
+                }
+            }
+            // Never a first opening, which would grant the credits.
+            EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << text;
+        }
+    }
+}
+
 TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced) {
     const auto damaged = [&](const std::string& trouble) {
         return putAsideLine(FILE_NAME, ASIDE_NAME, "is damaged: " + trouble, "What could be read of it stays in force");
