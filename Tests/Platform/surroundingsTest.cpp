@@ -31,6 +31,7 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     Documents documents{folder.path() / "made on demand"};
     EXPECT_EQ(documents.read("a").status, Documents::Status::Missing);
     documents.write("a", "old");
+    ASSERT_TRUE(documents.awaitFlushes(std::chrono::seconds{60}));
     {
         const FullDisk fullDisk;
         EXPECT_THAT([&] { documents.write("a", "new"); },
@@ -38,7 +39,9 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
                         testing::StrEq((documents.folder() / "a").string() + ": File too large")));
     }
     EXPECT_EQ(documents.read("a").content, "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 1) << "a temporary file is left";
+    EXPECT_EQ(documents.readFlushed("a").content, "old");
+    // The file and its second name.
+    EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 2) << "a temporary file is left";
 }
 
 TEST(Documents, NothingThatIsThereCanBlockOrMisleadAWrite) {
