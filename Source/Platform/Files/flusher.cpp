@@ -16,6 +16,14 @@ namespace kelbrin {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Time = std::chrono::steady_clock::time_point;
+
+// A file is flushed once its stores pause for this long, for one that the next frame replaces is not worth the disk's
+// time, and a flush can hold up the next store's rename for as long as it takes.
+constexpr auto PAUSE_BEFORE_FLUSH = 100ms;
+// Nor does a stream of stores keep its files from the disk for longer than this.
+constexpr auto LONGEST_DELAY = 1s;
 
 void closeAll(const std::vector<int>& handles) {
     for (const int handle : handles) {
@@ -30,6 +38,11 @@ struct Flusher::State {
     struct Queued {
         fs::path path;
         int handle;
+        Time storedAt;
+        // That of the first store of the path since the last flush was taken.
+        Time firstStoredAt;
+
+        Time due() const { return std::min(storedAt + PAUSE_BEFORE_FLUSH, firstStoredAt + LONGEST_DELAY); }
     };
 
     explicit State(Flush flush) : flush(std::move(flush)) {}
@@ -41,6 +54,8 @@ struct Flusher::State {
     // Under `mutex`.
     void record(const Queued& queued, const secondName::Outcome& outcome);
     bool isIdle() const { return queue.empty() && !isFlushing; }
+    // The queued file that is due first, and when: at once while somebody waits for the flushes.
+    std::vector<Queued>::iterator next();
 
     const Flush flush;
     std::mutex mutex;
@@ -52,6 +67,8 @@ struct Flusher::State {
     // Counts the ends: a thread that finds another count than its own has been given up, and names nothing more.
     int generation = 0;
     bool isFlushing = false;
+    // How many wait for what is queued.
+    int awaiting = 0;
     Tally tally;
     std::vector<Failure> untold;
     std::set<fs::path> failing;
@@ -68,10 +85,18 @@ void Flusher::State::run(int ownGeneration) {
         }
         const std::vector<int> closing = std::exchange(toClose, {});
         std::optional<Queued> next;
-        if (!queue.empty()) {
-            next = std::move(queue.front());
-            queue.erase(queue.begin());
-            isFlushing = true;
+        if (const auto due = this->next(); due != queue.end()) {
+            if (awaiting == 0 && due->due() > std::chrono::steady_clock::now()) {
+                // Woken early by a store, a wait or the end.
+                if (closing.empty()) {
+                    wake.wait_until(lock, due->due());
+                    continue;
+                }
+            } else {
+                next = std::move(*due);
+                queue.erase(due);
+                isFlushing = true;
+            }
         }
         lock.unlock();
         closeAll(closing);
@@ -114,6 +139,10 @@ secondName::Outcome Flusher::State::flushAndName(const Queued& queued, int ownGe
     return {error, true};
 }
 
+std::vector<Flusher::State::Queued>::iterator Flusher::State::next() {
+    return std::ranges::min_element(queue, {}, &Queued::due);
+}
+
 void Flusher::State::record(const Queued& queued, const secondName::Outcome& outcome) {
     if (outcome.isNamed) {
         ++tally.named;
@@ -139,12 +168,15 @@ void Flusher::flushLater(fs::path path, int handle) {
     std::vector<State::Queued>& queue = state_->queue;
     // The file that the earlier handle is open on has since been replaced: the later one holds all that is worth
     // keeping.
+    const Time now = std::chrono::steady_clock::now();
+    Time firstStoredAt = now;
     if (const auto queued = std::ranges::find(queue, path, &State::Queued::path); queued != queue.end()) {
+        firstStoredAt = queued->firstStoredAt;
         state_->toClose.push_back(queued->handle);
         queue.erase(queued);
         ++state_->tally.replaced;
     }
-    queue.push_back({std::move(path), handle});
+    queue.push_back({std::move(path), handle, now, firstStoredAt});
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([state = state_, generation = state_->generation] { state->run(generation); });
@@ -189,7 +221,11 @@ void Flusher::whileNoneIsNamed(const std::function<void()>& change) {
 
 bool Flusher::await(std::chrono::milliseconds patience) {
     std::unique_lock lock{state_->mutex};
-    return state_->done.wait_for(lock, patience, [this] { return state_->isIdle(); });
+    ++state_->awaiting;
+    state_->wake.notify_one();
+    const bool isDone = state_->done.wait_for(lock, patience, [this] { return state_->isIdle(); });
+    --state_->awaiting;
+    return isDone;
 }
 
 std::vector<Flusher::Failure> Flusher::takeFailures() {
@@ -209,7 +245,10 @@ void Flusher::finish(std::chrono::milliseconds patience) {
         return;
     }
     std::unique_lock lock{state_->mutex};
+    ++state_->awaiting;
+    state_->wake.notify_one();
     state_->done.wait_for(lock, patience, [this] { return state_->isIdle(); });
+    --state_->awaiting;
     std::vector<int> closing = std::exchange(state_->toClose, {});
     for (const State::Queued& queued : std::exchange(state_->queue, {})) {
         closing.push_back(queued.handle);

@@ -54,16 +54,18 @@ public:
     Flusher& operator=(const Flusher&) = delete;
     ~Flusher() { finish(PATIENCE_AT_END); }
 
-    // Takes over `handle`, open on the file just renamed to `path`. Beside the caller, and in the order given, the file
-    // is flushed, given its second name and its folder flushed. One given for a path that is still queued takes the
-    // place of the one queued, which is closed unflushed, at the back of the queue.
+    // Takes over `handle`, open on the file just renamed to `path`. Beside the caller, once the stores of the path
+    // pause for a moment, or a second after the first of them, the file is flushed, given its second name and its
+    // folder flushed, in that order. One given for a path that is still queued takes the place of the one queued, which
+    // is closed unflushed.
     void flushLater(std::filesystem::path path, int handle);
     // What is queued for `path` is let go unflushed.
     void drop(const std::filesystem::path& path);
     // Runs `change` while no second name is being given: a file that it removes is named by no flush under way.
     void whileNoneIsNamed(const std::function<void()>& change);
 
-    // Waits at most `patience` for what is queued and under way. Whether all of it is done.
+    // Waits at most `patience` for what is queued and under way, which is then flushed at once. Whether all of it is
+    // done.
     bool await(std::chrono::milliseconds patience);
     // Failures not told yet, oldest first.
     std::vector<Failure> takeFailures();
