@@ -124,6 +124,9 @@ TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBe
     const auto now = fs::file_time_type::clock::now();
     for (const auto& [name, age] : {std::pair{"general.json.tmp.a1B2c3", 11min},
                                     {"scores.json.corrupt.2.tmp.Zz9Yy8", 11min},
+                                    // Of a second name, by a link or a copy.
+                                    {"general.json.flushed.tmp.q1W2e3", 11min},
+                                    {"general.json.flushed", 11min},
                                     // After the clock has been set back.
                                     {"general.json.tmp.Future", -60min},
                                     {"general.json.tmp.recent", 1min},
@@ -144,8 +147,9 @@ TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBe
     for (const auto& entry : fs::directory_iterator{folder.path()}) {
         left.insert(entry.path().filename());
     }
-    EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.mine.tmp.backup", "general.json.tmp.abcdef",
-                                           "general.json.tmp.recent", "notes.tmp.backup", "turn.lock", "turn.queue"));
+    EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.flushed", "general.json.mine.tmp.backup",
+                                           "general.json.tmp.abcdef", "general.json.tmp.recent", "notes.tmp.backup",
+                                           "turn.lock", "turn.queue"));
 }
 
 TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
