@@ -12,7 +12,8 @@ int main() {
         vorthane::Game game{engine};
         game.prepareAndBootstrap();
         host.run(engine);
-        // As the engine goes, its documents wait a few seconds at most for what was stored to reach the disk.
+        // With the window gone, the engine goes, and its documents wait a few seconds at most for what was stored to
+        // reach the disk.
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         StandardErrorConsole{}.print(error.what());

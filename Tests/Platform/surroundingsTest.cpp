@@ -31,6 +31,7 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     Documents documents{folder.path() / "made on demand"};
     EXPECT_EQ(documents.read("a").status, Documents::Status::Missing);
     documents.write("a", "old");
+    ASSERT_TRUE(documents.awaitFlushes(std::chrono::seconds{60}));
     {
         const FullDisk fullDisk;
         EXPECT_THAT([&] { documents.write("a", "new"); },
@@ -38,7 +39,9 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
                         testing::StrEq((documents.folder() / "a").string() + ": File too large")));
     }
     EXPECT_EQ(documents.read("a").content, "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 1) << "a temporary file is left";
+    EXPECT_EQ(documents.readFlushed("a").content, "old");
+    // The file and its second name.
+    EXPECT_EQ(std::distance(fs::directory_iterator{documents.folder()}, {}), 2) << "a temporary file is left";
 }
 
 TEST(Documents, NothingThatIsThereCanBlockOrMisleadAWrite) {
@@ -121,6 +124,9 @@ TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBe
     const auto now = fs::file_time_type::clock::now();
     for (const auto& [name, age] : {std::pair{"general.json.tmp.a1B2c3", 11min},
                                     {"scores.json.corrupt.2.tmp.Zz9Yy8", 11min},
+                                    // Of a second name, by a link or a copy.
+                                    {"general.json.flushed.tmp.q1W2e3", 11min},
+                                    {"general.json.flushed", 11min},
                                     // After the clock has been set back.
                                     {"general.json.tmp.Future", -60min},
                                     {"general.json.tmp.recent", 1min},
@@ -141,8 +147,9 @@ TEST(Documents, WhatKilledWritersOfItsOwnFilesLeftIsSweptOnceNoWriteCouldStillBe
     for (const auto& entry : fs::directory_iterator{folder.path()}) {
         left.insert(entry.path().filename());
     }
-    EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.mine.tmp.backup", "general.json.tmp.abcdef",
-                                           "general.json.tmp.recent", "notes.tmp.backup", "turn.lock", "turn.queue"));
+    EXPECT_THAT(left, testing::ElementsAre("general.json", "general.json.flushed", "general.json.mine.tmp.backup",
+                                           "general.json.tmp.abcdef", "general.json.tmp.recent", "notes.tmp.backup",
+                                           "turn.lock", "turn.queue"));
 }
 
 TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {

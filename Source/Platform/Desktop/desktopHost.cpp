@@ -92,6 +92,8 @@ void DesktopHost::run(Engine& engine) {
         }
         std::this_thread::sleep_for(pacer.timeToNextTick(realTime()));
     }
+    // The game has ended for the player, though what it stored may still be on its way to the disk.
+    media_->window.hide();
 }
 
 bool DesktopHost::handleEvents(Engine& engine) {

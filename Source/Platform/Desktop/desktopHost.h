@@ -21,7 +21,7 @@ public:
 
     Host host();
 
-    // Sixty ticks a second until the window is closed or the process is told to end.
+    // Sixty ticks a second until the window is closed or the process is told to end, and then the window goes.
     void run(Engine& engine);
 
     // The halves of a frame on either side of its ticks, for a caller that does its own pacing.

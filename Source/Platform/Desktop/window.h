@@ -13,6 +13,8 @@ public:
     Window(const Application& application, bool waitsForRefresh);
 
     SDL_Renderer& renderer() { return *renderer_; }
+    // At once, while what the window draws with stays until it goes.
+    void hide() { SDL_HideWindow(window_.get()); }
     // In the units of mouse positions, which on a dense display are larger than pixels.
     Size size() const;
     Point toContent(Point inWindow) const { return Viewport{screen_, size()}.toContent(inWindow); }

@@ -1,7 +1,7 @@
 #include "Platform/Files/documents.h"
 
 #include "Platform/Files/documentsFolder.h"
-#include "Platform/Files/renameOrder.h"
+#include "Platform/Files/secondName.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,39 +46,7 @@ std::optional<int> writeAll(int file, std::string_view content) {
     return std::nullopt;
 }
 
-// Whether a rename to `path` puts a file in another's place, which is when a file system may keep the new data ahead.
-bool replacesAFile(const fs::path& path) {
-    struct stat facts {};
-    return ::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0;
-}
-
-// Whether the new file must be on the disk before its rename, lest a power cut leave the name on data that never got
-// there.
-bool isFlushedBeforeRename(const fs::path& path, Documents::Flushing flushing) {
-    switch (flushing) {
-    case Documents::Flushing::AtOnce: return true;
-    case Documents::Flushing::Beside: return false;
-    case Documents::Flushing::Safely:
-        return !(replacesAFile(path) && renameOrder::keepsDataAheadOfRename(path.parent_path()));
-    }
-    return true;
-}
-
-// Makes a rename outlast a power cut. Should it fail, the old or the new file is still whole.
-void flushFolder(const fs::path& folder, Flusher& flusher, Documents::Flushing flushing) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) {
-        return;
-    }
-    if (flushing == Documents::Flushing::AtOnce) {
-        flusher.flushNow(handle);
-        ::close(handle);
-    } else {
-        flusher.flushLater(folder.string(), handle);
-    }
-}
-
-void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher, Documents::Flushing flushing) {
+void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher) {
     documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
@@ -87,31 +55,16 @@ void replaceFile(const fs::path& path, std::string_view content, Flusher& flushe
     if (file < 0) {
         throw failureOf(Step::Writing, path, errno);
     }
-    const bool isFlushedFirst = isFlushedBeforeRename(path, flushing);
     std::optional<int> error = writeAll(file, content);
-    if (isFlushedFirst) {
-        if (!error) {
-            error = flusher.flushNow(file);
-        }
-        // Some file systems, on a network say, tell only here that a write failed.
-        if (::close(file) != 0 && !error) {
-            error = errno;
-        }
-    }
     if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
     }
     if (error) {
-        if (!isFlushedFirst) {
-            ::close(file);
-        }
+        ::close(file);
         ::unlink(temporary.c_str());
         throw failureOf(Step::Writing, path, *error);
     }
-    if (!isFlushedFirst) {
-        flusher.flushLater(path.string(), file);
-    }
-    flushFolder(path.parent_path(), flusher, flushing);
+    flusher.flushLater(path, file);
 }
 
 // The name of the file that a temporary one was to become, if it has the form of one.
@@ -123,7 +76,15 @@ std::optional<std::string_view> nameBeforeTemporaryMark(std::string_view name) {
     const std::string_view unique = name.substr(name.size() - TEMPORARY_UNIQUE_PART.size());
     const bool isMadeUnique =
         std::ranges::all_of(unique, [](unsigned char character) { return std::isalnum(character) != 0; });
-    return isMadeUnique ? std::optional(name.substr(0, name.size() - markLength)) : std::nullopt;
+    if (!isMadeUnique) {
+        return std::nullopt;
+    }
+    // That of a second name belongs to the file that it stands for.
+    std::string_view becomes = name.substr(0, name.size() - markLength);
+    if (becomes.ends_with(secondName::ENDING)) {
+        becomes.remove_suffix(secondName::ENDING.size());
+    }
+    return becomes;
 }
 
 // Reads to the end, or as far as the file goes if it shrinks meanwhile. Gives the reason it could not.
@@ -213,6 +174,14 @@ Documents::File Documents::read(const std::string& name) const {
     return found;
 }
 
+std::string Documents::flushedNameOf(const std::string& name) {
+    return name + std::string(secondName::ENDING);
+}
+
+Documents::File Documents::readFlushed(const std::string& name) const {
+    return read(flushedNameOf(name));
+}
+
 bool Documents::has(const std::string& name) const {
     std::error_code error;
     return fs::symlink_status(folder_ / name, error).type() != fs::file_type::not_found;
@@ -230,7 +199,15 @@ std::optional<fs::file_time_type> Documents::modificationTime(const std::string&
 }
 
 void Documents::write(const std::string& name, const std::string& content) {
-    replaceFile(folder_ / name, content, flusher_, flushing_);
+    tellFailedFlushes();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        replaceFile(folder_ / name, content, flusher_);
+    } catch (...) {
+        timeWriting_ += std::chrono::steady_clock::now() - start;
+        throw;
+    }
+    timeWriting_ += std::chrono::steady_clock::now() - start;
 }
 
 void Documents::rename(const std::string& name, const std::string& newName) {
@@ -242,8 +219,38 @@ void Documents::rename(const std::string& name, const std::string& newName) {
 }
 
 void Documents::remove(const std::string& name) {
-    if (::unlink((folder_ / name).c_str()) != 0 && errno != ENOENT) {
-        throw failureOf(Step::Writing, folder_ / name, errno);
+    const fs::path path = folder_ / name;
+    flusher_.drop(path);
+    flusher_.whileNoneIsNamed([&] {
+        for (const fs::path& each : {path, secondName::of(path)}) {
+            if (::unlink(each.c_str()) != 0 && errno != ENOENT) {
+                throw failureOf(Step::Writing, each, errno);
+            }
+        }
+    });
+}
+
+void Documents::forgetFlushed(const std::string& name) {
+    const fs::path second = secondName::of(folder_ / name);
+    flusher_.whileNoneIsNamed([&] {
+        if (::unlink(second.c_str()) != 0 && errno != ENOENT) {
+            throw failureOf(Step::Writing, second, errno);
+        }
+    });
+}
+
+bool Documents::awaitFlushes(std::chrono::milliseconds patience) {
+    const bool isDone = flusher_.await(patience);
+    tellFailedFlushes();
+    return isDone;
+}
+
+void Documents::tellFailedFlushes() {
+    for (const Flusher::Failure& failure : flusher_.takeFailures()) {
+        if (console_) {
+            console_->print(failure.path.string() + " could not be flushed to the disk: " +
+                            documentsFolder::reasonOf(failure.error) + ". A power cut may bring back an older copy.");
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The folder where the application keeps what it remembers, shared with other copies of it.
 #pragma once
 
+#include "Platform/Base/console.h"
+#include "Platform/Files/exclusiveLock.h"
 #include "Platform/Files/flusher.h"
 
 #include <chrono>
@@ -14,11 +16,14 @@
 
 namespace kelbrin {
 
-// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies, the
-// power goes or the disk fills, the old or the new file is there. Other processes may share the folder, on this machine
-// or on others where a network file system keeps locks for all of them. They take turns by a lock on the folder itself,
-// which nothing that is put in the folder can damage, and on a file beside it, which such a file system locks for
-// every machine. One that has just had its turn does not take the next while another waits for it.
+// Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies or the
+// disk fills, the old or the new file is there. Nothing waits for the disk on the caller's thread: beside it, each file
+// written is flushed and then given a second name, which stands for the last file of the name that reached the disk
+// whole. After a power cut the file under its own name may be one that a store of the last moments left empty or full
+// of zeros; its second name then holds the one before. Other processes may share the folder, on this machine or on
+// others where a network file system keeps locks for all of them. They take turns by a lock on the folder itself, which
+// nothing that is put in the folder can damage, and on a file beside it, which such a file system locks for every
+// machine. One that has just had its turn does not take the next while another waits for it.
 class Documents {
 public:
     // Larger files are not read at all.
@@ -60,65 +65,76 @@ public:
         Documents& documents_;
     };
 
-    // Nothing is touched before the first use. A turn waits at most `patience` for another process.
+    // Nothing is touched before the first use. A turn waits at most `patience` for another process. A flush that fails
+    // is told on `console`, once until a file of the same name is flushed again, at the next turn or write or at the
+    // end; without one it is not told. `flush` is the system's, unless a test or a benchmark stands in for it.
     explicit Documents(std::filesystem::path folder, std::chrono::milliseconds patience = PATIENCE);
+    Documents(std::filesystem::path folder, Console& console, Flusher::Flush flush = Flusher::flushToDisk,
+              std::chrono::milliseconds patience = PATIENCE);
     Documents(const Documents&) = delete;
     Documents& operator=(const Documents&) = delete;
+    // Waits a few seconds at most for what is still to reach the disk.
     ~Documents();
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    // Which names are an owner's, whose temporary files are swept once a killed writer has left them: the folder may
-    // hold the player's own files too.
+    // Which names are an owner's, whose temporary files, and those of their second names, are swept once a killed
+    // writer has left them: the folder may hold the player's own files too.
     using NameTest = std::function<bool(std::string_view name)>;
     void claim(NameTest isOwnName);
 
     // A special file, or one that is too large, is not opened for long. Throws if what is there cannot be read.
     File read(const std::string& name) const;
+    // The second name of a file: "general.json.flushed" for "general.json".
+    static std::string flushedNameOf(const std::string& name);
+    // The file under the second name, as `read` gives it.
+    File readFlushed(const std::string& name) const;
     // Whether anything at all, a folder say, is there under the name.
     bool has(const std::string& name) const;
     // When what is there under the name was last changed, if it is something that a file can be renamed over.
     std::optional<std::filesystem::file_time_type> modificationTime(const std::string& name) const;
 
     // Goes through a temporary file of its own, so that writers never meet, and nothing found in the folder can block
-    // it or lead it elsewhere. The new file is in place when it returns; what makes it outlast a power cut may follow.
+    // it or lead it elsewhere. The new file is in place when it returns; the flushes that make it outlast a power cut,
+    // and its second name, follow.
     void write(const std::string& name, const std::string& content);
-    // Replaces whatever file may be under the new name.
+    // Replaces whatever file may be under the new name. The second name stays with the old one.
     void rename(const std::string& name, const std::string& newName);
-    // Of a file: what is not there is passed over.
+    // Of a file, and its second name: what is not there is passed over. No flush still to come names it again.
     void remove(const std::string& name);
+    // Of the second name alone, as where the file itself is gone.
+    void forgetFlushed(const std::string& name);
 
-    // Where the flushes that make a write outlast a power cut are made.
-    enum class Flushing {
-        // Beside the caller where the file system keeps a file's data ahead of the rename that puts it in place.
-        // Elsewhere the file is flushed before its rename, and only the folder beside the caller.
-        Safely,
-        // All before the write returns, for a benchmark to compare.
-        AtOnce,
-        // All beside the caller, even where a power cut could then leave a file whose data never reached the disk: for
-        // testing the flusher on any file system.
-        Beside,
-    };
-    void setFlushing(Flushing flushing) { flushing_ = flushing; }
+    // Waits at most `patience` for the flushes and second names of what has been written. Whether they are all done.
+    bool awaitFlushes(std::chrono::milliseconds patience);
     Flusher::Tally flushTally() const { return flusher_.tally(); }
+    // How long writes have taken on the callers' threads in all.
+    std::chrono::duration<double, std::milli> timeWriting() const { return timeWriting_; }
 
 private:
+    Documents(std::filesystem::path folder, Console* console, Flusher::Flush flush, std::chrono::milliseconds patience);
+
     void beginTurn(const std::string& forName, Failure::Step step);
     void endTurn();
     // What writers that were killed on their way left behind.
     void sweepTemporaryFiles();
+    void tellFailedFlushes();
 
     std::filesystem::path folder_;
     std::chrono::milliseconds patience_;
+    Console* console_;
     int turns_ = 0;
     // What is locked, open while a turn lasts: the folder, and the turn's file unless the file system keeps no locks on
     // it or something else is at its name.
     int heldFolder_ = -1;
     int heldFile_ = -1;
+    // A turn that gave up on another process leaves its waits to the next.
+    ExclusiveLock queueLock_;
+    ExclusiveLock folderLock_;
+    ExclusiveLock fileLock_;
     std::vector<NameTest> claims_;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
-    Flushing flushing_ = Flushing::Safely;
-    // Last, so that it flushes what is left before anything else goes.
+    std::chrono::duration<double, std::milli> timeWriting_{};
     Flusher flusher_;
 };
 

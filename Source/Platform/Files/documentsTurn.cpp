@@ -43,9 +43,18 @@ Documents::Turn::~Turn() {
 }
 
 Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), patience_(patience) {}
+    : Documents(std::move(folder), nullptr, Flusher::flushToDisk, patience) {}
+
+Documents::Documents(fs::path folder, Console& console, Flusher::Flush flush, std::chrono::milliseconds patience)
+    : Documents(std::move(folder), &console, std::move(flush), patience) {}
+
+Documents::Documents(fs::path folder, Console* console, Flusher::Flush flush, std::chrono::milliseconds patience)
+    : folder_(std::move(folder)), patience_(patience), console_(console), flusher_(std::move(flush)) {}
 
 Documents::~Documents() {
+    // What is queued is given a little time to reach the disk, and whatever failed meanwhile is still told.
+    flusher_.finish(Flusher::PATIENCE_AT_END);
+    tellFailedFlushes();
     for (const int held : {heldFile_, heldFolder_}) {
         if (held >= 0) {
             ::close(held);
@@ -58,6 +67,7 @@ void Documents::beginTurn(const std::string& forName, Failure::Step step) {
         ++turns_;
         return;
     }
+    tellFailedFlushes();
     documentsFolder::make(folder_);
     const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
@@ -72,34 +82,47 @@ void Documents::beginTurn(const std::string& forName, Failure::Step step) {
     // takes the queue. The queue keeps that order and nothing else: should it be lost, or something else be at its
     // name, or the file system keep no locks on it, turns are still had one at a time.
     const int queue = openLockFile(folder_ / TURN_QUEUE);
-    int error = queue >= 0 && lockExclusively(queue, patience_) == EWOULDBLOCK ? EWOULDBLOCK : 0;
+    const ExclusiveLock::Outcome queued =
+        queue >= 0 ? queueLock_.lock(queue, patience_) : ExclusiveLock::Outcome{0, -1};
+    int error = queued.error == EWOULDBLOCK ? EWOULDBLOCK : 0;
+    int heldFolder = -1;
     if (error == 0) {
-        error = lockExclusively(folder, patienceLeft());
+        const ExclusiveLock::Outcome locked = folderLock_.lock(folder, patienceLeft());
+        error = locked.error;
+        heldFolder = locked.handle;
+    } else {
+        ::close(folder);
     }
     // Without the turn's file, as where the file system keeps no locks on it, copies on other machines do not take
     // turns with this one. Copies on this machine still do, by the folder.
-    int file = error == 0 ? openLockFile(folder_ / TURN_FILE) : -1;
-    if (file >= 0) {
-        const int fileError = lockExclusively(file, patienceLeft());
-        error = fileError == EWOULDBLOCK ? fileError : 0;
-        if (fileError != 0) {
-            ::close(std::exchange(file, -1));
-        }
+    int heldFile = -1;
+    if (const int file = error == 0 ? openLockFile(folder_ / TURN_FILE) : -1; file >= 0) {
+        const ExclusiveLock::Outcome locked = fileLock_.lock(file, patienceLeft());
+        error = locked.error == EWOULDBLOCK ? EWOULDBLOCK : 0;
+        heldFile = locked.handle;
     }
-    if (queue >= 0) {
-        ::close(queue);
+    if (queued.handle >= 0) {
+        ::close(queued.handle);
     }
     if (error != 0) {
-        ::close(folder);
+        if (heldFolder >= 0) {
+            ::close(heldFolder);
+        }
         throw error == EWOULDBLOCK
             ? Failure(step, folder_ / forName,
                       "another program has kept its folder for longer than " + patienceText(patience_))
             : failureOf(Step::Writing, folder_, error);
     }
-    heldFolder_ = folder;
-    heldFile_ = file;
+    heldFolder_ = heldFolder;
+    heldFile_ = heldFile;
     turns_ = 1;
-    sweepTemporaryFiles();
+    // A turn that does not begin holds nothing.
+    try {
+        sweepTemporaryFiles();
+    } catch (...) {
+        endTurn();
+        throw;
+    }
 }
 
 void Documents::endTurn() {

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -14,13 +13,6 @@
 
 namespace kelbrin {
 namespace {
-
-// What the waiting thread tells the one that waits for it.
-struct Waiting {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::optional<int> error;
-};
 
 int lockOrWait(int handle, int how) {
     int result = 0;
@@ -31,34 +23,82 @@ int lockOrWait(int handle, int how) {
 
 } // namespace
 
-int lockExclusively(int handle, std::chrono::milliseconds patience) {
-    if (const int error = lockOrWait(handle, LOCK_EX | LOCK_NB); error != EWOULDBLOCK || patience.count() <= 0) {
-        return error;
-    }
-    // The system's own wait has no time limit, so it runs on a thread of its own, with a handle of its own that shares
-    // the lock with `handle`. Whichever of the two closes last lets go of a lock that came too late.
-    // Not handed on to a program that the game starts meanwhile, which would keep the lock for as long as it runs.
-    const int waitingHandle = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
-    if (waitingHandle < 0) {
-        return errno;
-    }
-    auto waiting = std::make_shared<Waiting>();
-    try {
-        std::thread([waiting, waitingHandle] {
-            const int error = lockOrWait(waitingHandle, LOCK_EX);
-            ::close(waitingHandle);
-            const std::scoped_lock lock{waiting->mutex};
-            waiting->error = error;
-            waiting->done.notify_one();
-        }).detach();
-    } catch (const std::system_error& error) {
-        ::close(waitingHandle);
-        return error.code().value();
+// What the waiting thread and the asker share.
+struct ExclusiveLock::Wait {
+    explicit Wait(int handle) : handle(handle) {}
+
+    // Runs on the waiting thread.
+    void waitForTheLock() {
+        const int error = lockOrWait(handle, LOCK_EX);
+        const std::scoped_lock lock{mutex};
+        isOver = true;
+        if (isAsked && error == 0) {
+            outcome = Outcome{0, handle};
+        } else {
+            ::close(handle);
+            if (isAsked) {
+                outcome = Outcome{error, -1};
+            }
+        }
+        done.notify_one();
     }
 
-    std::unique_lock lock{waiting->mutex};
-    const bool isDone = waiting->done.wait_for(lock, patience, [&] { return waiting->error.has_value(); });
-    return isDone ? *waiting->error : EWOULDBLOCK;
+    std::mutex mutex;
+    std::condition_variable done;
+    const int handle;
+    // Whether somebody waits for the outcome now. An outcome is given only to one that does.
+    bool isAsked = true;
+    bool isOver = false;
+    std::optional<Outcome> outcome;
+};
+
+ExclusiveLock::~ExclusiveLock() {
+    if (wait_) {
+        const std::scoped_lock lock{wait_->mutex};
+        wait_->isAsked = false;
+    }
+}
+
+ExclusiveLock::Outcome ExclusiveLock::lock(int handle, std::chrono::milliseconds patience) {
+    // A wait that ended while nobody asked has let go of what it got. Any other gives what it gets to this ask.
+    const auto joins = [](Wait& wait) {
+        const std::scoped_lock lock{wait.mutex};
+        wait.isAsked = !wait.isOver;
+        return wait.isAsked;
+    };
+    if (wait_ && !joins(*wait_)) {
+        wait_.reset();
+    }
+    if (wait_) {
+        ::close(handle);
+    } else {
+        const int error = lockOrWait(handle, LOCK_EX | LOCK_NB);
+        if (error != EWOULDBLOCK || patience.count() <= 0) {
+            if (error != 0) {
+                ::close(handle);
+                return {error, -1};
+            }
+            return {0, handle};
+        }
+        wait_ = std::make_shared<Wait>(handle);
+        try {
+            std::thread([wait = wait_] { wait->waitForTheLock(); }).detach();
+        } catch (const std::system_error& error) {
+            ::close(handle);
+            wait_.reset();
+            return {error.code().value(), -1};
+        }
+    }
+
+    std::unique_lock lock{wait_->mutex};
+    if (!wait_->done.wait_for(lock, patience, [this] { return wait_->outcome.has_value(); })) {
+        wait_->isAsked = false;
+        return {EWOULDBLOCK, -1};
+    }
+    const Outcome outcome = *wait_->outcome;
+    lock.unlock();
+    wait_.reset();
+    return outcome;
 }
 
 } // namespace kelbrin

@@ -1,12 +1,14 @@
-// Makes what has been written outlast a power cut on a thread of its own, so that whoever wrote it need not wait for a
-// disk that a busy moment can hold up for a second.
+// Makes what has been written outlast a power cut on a thread of its own, so that whoever wrote it never waits for a
+// disk that a busy moment can hold up for seconds. Each file that reaches the disk is given a second name, which then
+// stands for it whatever a power cut does to the file under its own name.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,62 +17,69 @@ namespace kelbrin {
 
 class Flusher {
 public:
-    // Makes what was written through a handle outlast a power cut. Gives 0 or the system's error.
+    // Makes what was written through a handle, of a file or a folder, outlast a power cut. Gives 0 or the system's
+    // error.
     using Flush = std::function<int(int handle)>;
+    static int flushToDisk(int handle);
 
-    // How long the end waits for what is queued. The system writes what is left a little later by itself: only a power
-    // cut before then could bring back the files that were there before.
+    // How long the end waits for what is queued and under way. The system writes what is left a little later by itself:
+    // only a power cut before then could bring back the stores of the last moments.
     static constexpr std::chrono::milliseconds PATIENCE_AT_END{3000};
 
     // What flushing has cost so far.
     struct Tally {
-        // Flushes that the callers waited for, and how long they waited in all.
-        int waitedFor = 0;
+        // Flushes made on the caller's thread, for want of a thread of the flusher's own, and how long they took in
+        // all.
+        int onCallersThread = 0;
         std::chrono::duration<double, std::milli> waited{};
-        // Flushes made beside the callers, and those that a later one of the same file made needless before their turn.
-        int beside = 0;
+        // Files flushed, and those of them given their second name.
+        int flushed = 0;
+        int named = 0;
+        // Those that a later file of the same name made needless before they were flushed or named.
         int replaced = 0;
+        int failed = 0;
         // Queued or under way.
         int pending = 0;
     };
 
-    Flusher();
-    // With a stand-in for the system's flush.
-    explicit Flusher(Flush flush);
+    // A file that could not be flushed or named, with the system's error. Each is told once, until one of the same name
+    // has been flushed and named again.
+    struct Failure {
+        std::filesystem::path path;
+        int error;
+    };
+
+    explicit Flusher(Flush flush = flushToDisk);
     Flusher(const Flusher&) = delete;
     Flusher& operator=(const Flusher&) = delete;
     ~Flusher() { finish(PATIENCE_AT_END); }
 
-    // On the caller's thread, for what must be on the disk before the caller goes on. Gives the system's error, if any.
-    std::optional<int> flushNow(int handle);
-    // Takes `handle` over, to flush and close it beside the caller, in the order given. One given under a key that is
-    // still queued takes the place of the one queued, which is closed unflushed, at the back of the queue.
-    void flushLater(std::string key, int handle);
+    // Takes over `handle`, open on the file just renamed to `path`. Beside the caller, once the stores of the path
+    // pause for a moment, or a second after the first of them, the file is flushed, given its second name and its
+    // folder flushed, in that order. One given for a path that is still queued takes the place of the one queued, which
+    // is closed unflushed.
+    void flushLater(std::filesystem::path path, int handle);
+    // What is queued for `path` is let go unflushed.
+    void drop(const std::filesystem::path& path);
+    // Runs `change` while no second name is being given: a file that it removes is named by no flush under way.
+    void whileNoneIsNamed(const std::function<void()>& change);
 
+    // Waits at most `patience` for what is queued and under way, which is then flushed at once. Whether all of it is
+    // done.
+    bool await(std::chrono::milliseconds patience);
+    // Failures not told yet, oldest first.
+    std::vector<Failure> takeFailures();
     Tally tally() const;
 
-    // Waits at most `patience` for what is queued, lets go of the rest unflushed and ends the thread, which the next
-    // flush left to it starts again. A flush under way cannot be cut short, so this waits for that one in any case.
+    // Waits at most `patience` for what is queued and under way, then lets go of the rest unflushed and ends the
+    // thread, which the next flush left to it starts again. A flush that the patience cuts short goes on alone, and
+    // names nothing.
     void finish(std::chrono::milliseconds patience);
 
 private:
-    struct Queued {
-        std::string key;
-        int handle;
-    };
+    struct State;
 
-    void flushQueued();
-
-    Flush flush_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::vector<Queued> queue_;
-    // Closed by the flusher's thread, since letting go of a file that was replaced can itself wait for the disk.
-    std::vector<int> toClose_;
-    bool isFlushing_ = false;
-    bool isEnding_ = false;
-    Tally tally_;
+    std::shared_ptr<State> state_;
     // Started by the first flush that is left to it.
     std::thread thread_;
 };

@@ -1,0 +1,32 @@
+// The second name of a stored file, which stands for the last of its files that reached the disk whole. A power cut
+// may leave a file under its own name whose data never got there; the second name's file is then still whole.
+#pragma once
+
+#include "Platform/Files/flusher.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+
+namespace kelbrin::secondName {
+
+// What the second name adds to the file's own.
+constexpr std::string_view ENDING = ".flushed";
+// How the name of a temporary file that is to become a second name begins, after the second name itself.
+constexpr std::string_view TEMPORARY_MARK = ".tmp.";
+
+std::filesystem::path of(const std::filesystem::path& path);
+
+struct Outcome {
+    // The system's error, if any.
+    int error = 0;
+    bool isNamed = false;
+};
+
+// Gives the file open on `handle`, which has been flushed and was renamed to `path`, its second name in place of the
+// one before: by a link from the handle or, where the file system keeps no links, a copy that `flush` has flushed.
+// Neither is put in place unless `path` is still that very file, which is checked under `naming`: a file that was
+// replaced or removed meanwhile is named no more.
+Outcome give(const std::filesystem::path& path, int handle, const Flusher::Flush& flush, std::mutex& naming);
+
+} // namespace kelbrin::secondName
