@@ -52,6 +52,8 @@ struct StoredFile::Reading {
     std::string kept;
     // Put aside as it is rather than copied, since it could not be read.
     bool isMoved = false;
+    // Of a file that is not there, no copy flushed earlier is in force.
+    bool isMissing = false;
 
     void noteLarge(std::string_view holds, std::size_t size) {
         trouble = fmt::format("{} {} bytes, far more than the game keeps in it", holds, size);
@@ -89,6 +91,9 @@ Json StoredFile::readWithoutATurn() const {
 void StoredFile::change(const Change& change, Documents::Failure::Step step) {
     const Documents::Turn turn{documents_, name_, step};
     Reading reading = readWhole();
+    if (reading.isMissing) {
+        documents_.forgetFlushed(name_);
+    }
     // A file that should be put aside is, whether or not the change changes it.
     if (change(reading.content) || reading.trouble) {
         replace(reading);
@@ -128,7 +133,7 @@ StoredFile::Reading StoredFile::readWhole() const {
 StoredFile::Reading StoredFile::interpret(Documents::File file) const {
     Reading reading;
     switch (file.status) {
-    case Documents::Status::Missing: return reading;
+    case Documents::Status::Missing: reading.isMissing = true; return reading;
     case Documents::Status::NotAFile:
         reading.trouble = "is not a file";
         reading.kept = "Nothing of it could be read";
@@ -143,38 +148,65 @@ StoredFile::Reading StoredFile::interpret(Documents::File file) const {
     }
 
     const bool isLarge = reading.text.size() > LARGEST_FILE_KEPT_WHOLE;
-    const WholeFileReading whole = readWholeFile(reading.text, keeping_.layout, isLarge, reading.content);
-    std::optional<std::string> damage = whole.fault;
-    if (whole.fault || !whole.repeatedKeys.empty()) {
-        Json known;
-        const KnownKeyReading byKeys = readByKnownKeys(reading.text, keeping_.layout, known);
-        if (whole.fault) {
-            reading.content = std::move(known);
-        }
-        // Of a file that stands whole, only the keys given more than once are read again, and every other key stays.
-        for (const std::string& key : whole.repeatedKeys) {
-            if (const auto found = known.find(key); found != known.end()) {
-                reading.content[key] = std::move(*found);
-            } else {
-                reading.content.erase(key);
-            }
-        }
-        if (byKeys.repeat) {
-            const std::string repeat = fmt::format("gives \"{}\" {} times", byKeys.repeat->key, byKeys.repeat->times);
-            damage = damage ? *damage + ", and " + repeat : "it " + repeat;
-        }
-    }
+    const Decoding decoding = decode(reading.text, isLarge, reading.content);
+    const std::optional<std::string>& damage = decoding.damage;
+    // Where a power cut left a file that never reached the disk whole, its second name holds the one before.
+    const bool isFlushedInForce = !decoding.isWhole && !isLarge && takeFlushedCopy(reading.content);
     const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt;
     if (isLarge) {
         reading.noteLarge("holds", reading.text.size());
     } else if (damage) {
         reading.trouble = "is damaged: " + *damage + (mended ? ", and " + *mended : "");
-        reading.kept = "What could be read of it stays in force";
+        reading.kept = isFlushedInForce ? fmt::format("The copy last flushed to the disk, {}, stays in force",
+                                                      (documents_.folder() / Documents::flushedNameOf(name_)).string())
+                                        : "What could be read of it stays in force";
     } else if (mended) {
         reading.trouble = *mended;
         reading.kept = "What the game keeps stays in force";
     }
     return reading;
+}
+
+StoredFile::Decoding StoredFile::decode(std::string_view text, bool isLarge, Json& content) const {
+    const WholeFileReading whole = readWholeFile(text, keeping_.layout, isLarge, content);
+    if (!whole.fault && whole.repeatedKeys.empty()) {
+        return {};
+    }
+    Json known;
+    const KnownKeyReading byKeys = readByKnownKeys(text, keeping_.layout, known);
+    if (whole.fault) {
+        content = std::move(known);
+    }
+    // Of a file that stands whole, only the keys given more than once are read again, and every other key stays.
+    for (const std::string& key : whole.repeatedKeys) {
+        if (const auto found = known.find(key); found != known.end()) {
+            content[key] = std::move(*found);
+        } else {
+            content.erase(key);
+        }
+    }
+    if (!byKeys.repeat) {
+        return {whole.fault, !whole.fault};
+    }
+    const std::string repeat = fmt::format("gives \"{}\" {} times", byKeys.repeat->key, byKeys.repeat->times);
+    return {whole.fault ? *whole.fault + ", and " + repeat : "it " + repeat, !whole.fault};
+}
+
+bool StoredFile::takeFlushedCopy(Json& content) const {
+    try {
+        Documents::File flushed = documents_.readFlushed(name_);
+        Json found;
+        if (flushed.status != Documents::Status::Read ||
+            readWholeFile(flushed.content, keeping_.layout, flushed.content.size() > LARGEST_FILE_KEPT_WHOLE, found)
+                .fault) {
+            return false;
+        }
+        content = std::move(found);
+        return true;
+    } catch (const Documents::Failure&) {
+        // The file itself is read then, as far as it can be.
+        return false;
+    }
 }
 
 void StoredFile::keepOwnPart(Json& content) const {

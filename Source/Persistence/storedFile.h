@@ -1,5 +1,6 @@
 // A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads
-// as an object: of a damaged file, every known key whose value can still be read. Before a file that was damaged, or
+// as an object: of a damaged file, the copy last flushed to the disk if that stands whole, and otherwise every known
+// key whose value can still be read. Before a file that was damaged, or
 // that has grown far beyond its owner's needs, is replaced, the whole of it is put aside under its name plus
 // ".corrupt", ".corrupt.1",
 // ..., and one printed line says what was wrong and where it went.
@@ -56,6 +57,15 @@ private:
 
     Reading readWhole() const;
     Reading interpret(Documents::File file) const;
+    struct Decoding {
+        // What is wrong with the text, if anything is.
+        std::optional<std::string> damage;
+        bool isWhole = true;
+    };
+    // Fills `content` with what the text holds.
+    Decoding decode(std::string_view text, bool isLarge, nlohmann::json& content) const;
+    // The file under the second name, if it stands whole. Fills `content` with it.
+    bool takeFlushedCopy(nlohmann::json& content) const;
     // Puts the file aside if it should be, and writes what the reading now holds in its place.
     void replace(Reading& reading);
     // Cuts the content down to what the owner has a use for, as of a large file.

@@ -414,6 +414,48 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
     EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
 }
 
+TEST_F(GeneralDataStoreTest, AfterAPowerCutTheCopyLastFlushedToTheDiskIsInForce) {
+    const std::string flushed = R"({"creditsAvailable":37,"numberOfTimesAppOpened":12})";
+    const std::string damaged = R"({"creditsAvailable":40,"numberOfTimesAppOpened":12)";
+    const std::string flushedName = Documents::flushedNameOf(FILE_NAME);
+    const struct {
+        std::string text;
+        std::string flushedText;
+        int credits;
+        std::string kept;
+    } cases[] = {
+        // What a power cut leaves of a file whose data never reached the disk.
+        {"", flushed, 37, "The copy last flushed to the disk, " + pathOf(flushedName).string() + ", stays in force"},
+        {std::string(300, '\0'), flushed, 37,
+         "The copy last flushed to the disk, " + pathOf(flushedName).string() + ", stays in force"},
+        // Both damaged: the file is read as far as it can be.
+        {damaged, flushed.substr(0, 20), 40, "What could be read of it stays in force"},
+        {R"({"creditsAvailable":40,"creditsAvailable":41})", flushed, 41, "What could be read of it stays in force"},
+    };
+    for (const auto& [text, flushedText, credits, kept] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        remove_all(pathOf(ASIDE_NAME));
+        plant(FILE_NAME, text);
+        plant(flushedName, flushedText);
+        const std::size_t linesBefore = printedLines().size();
+        GeneralDataStore& store = nextRun();
+        EXPECT_EQ(store.getNumberOfCreditsAvailable(), credits);
+        EXPECT_TRUE(textOf(ASIDE_NAME) == text);
+        ASSERT_EQ(printedLines().size(), linesBefore + 1);
+        EXPECT_THAT(printedLines().back(),
+                    EndsWith(kept + ", and the whole of it is kept as " + pathOf(ASIDE_NAME).string() + '.'));
+    }
+
+    // A file that is missing is missing: one that the player deleted starts afresh.
+    std::filesystem::remove(pathOf(FILE_NAME));
+    plant(flushedName, flushed);
+    GeneralDataStore& store = nextRun();
+    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);
+    EXPECT_EQ(store.recordAppOpened(), 1);
+    EXPECT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+    EXPECT_EQ(jsonOf(flushedName), jsonOf(FILE_NAME));
+}
+
 TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
     const std::string text = R"({"creditsAvailable": 7})";
     for (const char* name : {FILE_NAME, "scores.json"}) {
@@ -702,6 +744,8 @@ TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalSaysWhyAndLeavesTheOldFileWhole)
         EXPECT_THAT([&] { store.setMusicVolume(0.1); }, failsToWrite);
     }
     EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":3})");
+    // Not a moment while a second name is being given.
+    ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
     for (const auto& entry : std::filesystem::directory_iterator{engine.documents.folder()}) {
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp"))) << "is left behind";
     }

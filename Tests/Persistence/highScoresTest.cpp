@@ -234,11 +234,15 @@ TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAsi
     const std::string damaged = R"({")" + stage.text() + R"(": [)" + entry + R"(], "EASY)";
     int asides = 0;
     for (const std::string& text : {damaged, large}) {
-        table.prepare();
+        fillWith({5});
+        ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
         plant(FILE_NAME, text);
         table.reset();
         EXPECT_EQ(initialsInOrder(), "");
         EXPECT_EQ(textOf(FILE_NAME), "{}");
+        // Nothing cleared comes back after a power cut either.
+        ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+        EXPECT_EQ(textOf(Documents::flushedNameOf(FILE_NAME)), "{}");
         const std::string asideName = "scores.json.corrupt" + (asides++ == 0 ? std::string() : ".1");
         EXPECT_TRUE(textOf(asideName) == text);
         ASSERT_FALSE(printedLines().empty());
@@ -251,12 +255,16 @@ TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAsi
         EXPECT_THAT(nextRun.getHighScores(stage), IsEmpty());
     }
 
-    // The scores file alone deletes its file, and keeps the scores in memory.
+    // The scores file alone deletes its file and the copy last flushed, and keeps the scores in memory.
     ScoresFile file(engine.documents, engine.services.system, engine.console, {.filename = FILE_NAME});
     file.add({{"level", "one"}, {"score", 5}});
+    file.save();
+    ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+    ASSERT_TRUE(std::filesystem::exists(pathOf(Documents::flushedNameOf(FILE_NAME))));
     plant(FILE_NAME, damaged);
     file.clearAll();
     EXPECT_FALSE(std::filesystem::exists(pathOf(FILE_NAME)));
+    EXPECT_FALSE(std::filesystem::exists(pathOf(Documents::flushedNameOf(FILE_NAME))));
     EXPECT_TRUE(textOf("scores.json.corrupt.2") == damaged);
     EXPECT_EQ(file.localScores({{"level", "one"}}).size(), 1);
 }

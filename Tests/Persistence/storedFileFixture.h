@@ -27,7 +27,13 @@ struct StoredFileFixture : testing::Test, TestCore {
     Documents impatientDocuments{engine.documents.folder(), std::chrono::milliseconds{50}};
 
     std::filesystem::path pathOf(const std::string& name) const { return engine.documents.folder() / name; }
-    void plant(const std::string& name, const std::string& text) const { std::ofstream(pathOf(name)) << text; }
+    // As another program would put it there, and with no copy flushed earlier that could stand for it.
+    void plant(const std::string& name, const std::string& text) const {
+        const std::filesystem::path planted = pathOf(name + ".planted");
+        std::ofstream(planted) << text;
+        std::filesystem::rename(planted, pathOf(name));
+        std::filesystem::remove(pathOf(Documents::flushedNameOf(name)));
+    }
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }
     Json jsonOf(const std::string& name) { return Json::parse(textOf(name)); }
 

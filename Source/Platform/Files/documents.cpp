@@ -143,13 +143,16 @@ Documents::File Documents::read(const std::string& name) const {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
         const int error = errno;
-        if (error == ENOENT) {
+        struct stat facts {};
+        // A link that leads nowhere is something, though not a file.
+        const bool isThere = ::lstat(path.c_str(), &facts) == 0;
+        if (error == ENOENT && !isThere) {
             return {Status::Missing, {}};
         }
-        // A socket, a device that is not there, links that lead round in a circle, or a folder closed to the user.
-        struct stat facts {};
-        if (error == ENXIO || error == ENODEV || error == ELOOP ||
-            (::lstat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))) {
+        // A socket, a device that is not there, links that lead nowhere or round in a circle, or a folder closed to
+        // the user.
+        if (error == ENOENT || error == ENXIO || error == ENODEV || error == ELOOP ||
+            (isThere && !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))) {
             return {Status::NotAFile, {}};
         }
         throw failureOf(Step::Reading, path, error);
