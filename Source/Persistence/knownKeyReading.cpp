@@ -119,7 +119,8 @@ private:
         }
     }
 
-    // Of a map or list that does not decode whole, what its members or elements give.
+    // What the value of a member gives, if it is of its kind: of a map or list that does not decode whole, what its own
+    // members or elements give.
     std::optional<Json> readValue(std::string_view text, StoredLayout::Value value, std::string_view owner,
                                   bool isTopLevel) {
         Json read;
