@@ -41,6 +41,13 @@ bool isKeyByte(char byte) {
     return std::isalnum(static_cast<unsigned char>(byte)) != 0 || byte == ' ' || byte == '-' || byte == '_';
 }
 
+// Whether the opening quote of a key could stand at `at`: after a comma, a bracket or blanks, and not inside a key of
+// another program's.
+bool couldBeQuotedAt(std::string_view text, std::size_t at) {
+    const std::size_t before = at == 0 ? std::string_view::npos : text.find_last_not_of(BLANKS, at - 1);
+    return before == std::string_view::npos || text[before] == ',' || text[before] == '{' || text[before] == '[';
+}
+
 // Of the text before the closing quote of what may be a key: the known key that it ends with, and where that key's
 // opening quote stands, or the byte that damage put in its place.
 std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, std::size_t opening, const Level& level) {
@@ -58,7 +65,8 @@ std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, st
         --start;
     }
     for (; start < closing; ++start) {
-        if (const std::string_view key = text.substr(start, closing - start); level(key)) {
+        if (const std::string_view key = text.substr(start, closing - start);
+            couldBeQuotedAt(text, start - 1) && level(key)) {
             return Member{key, start - 1, 0};
         }
     }
@@ -66,19 +74,27 @@ std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, st
 }
 
 // Every quote followed by a colon is taken for the closing one of a key, since damage may have taken or added a quote
-// anywhere before it.
-std::vector<Member> membersIn(std::string_view text, const Level& level) {
+// anywhere before it. A map or list of another program's key that stands whole hides what is inside it: a key of the
+// game's counts only at its own level.
+std::vector<Member> membersIn(std::string_view text, const Level& level, const JsonEnding& ending) {
     std::vector<Member> members;
     std::size_t opening = 0;
+    std::size_t hiddenUntil = 0;
     for (std::size_t closing = text.find('"'); closing != std::string_view::npos;
          opening = closing, closing = text.find('"', closing + 1)) {
         const std::size_t colon = text.find_first_not_of(BLANKS, closing + 1);
-        if (closing == 0 || colon == std::string_view::npos || text[colon] != ':') {
+        if (closing == 0 || closing < hiddenUntil || colon == std::string_view::npos || text[colon] != ':') {
             continue;
         }
+        const std::size_t valueAt = std::min(text.find_first_not_of(BLANKS, colon + 1), text.size());
         if (auto member = keyEndingAt(text, closing, opening, level)) {
-            member->valueAt = std::min(text.find_first_not_of(BLANKS, colon + 1), text.size());
+            member->valueAt = valueAt;
             members.push_back(*member);
+        } else if (text[opening] == '"' && opening >= hiddenUntil && valueAt < text.size() &&
+                   (text[valueAt] == '{' || text[valueAt] == '[')) {
+            if (const auto end = endOfValueBefore(text.substr(valueAt), ending)) {
+                hiddenUntil = valueAt + *end;
+            }
         }
     }
     return members;
@@ -96,7 +112,7 @@ private:
     // Each value may take the text up to where the next known key of its level stands. `topKey` is empty at the top
     // level, and otherwise the key of the map being read.
     void readMembers(std::string_view text, const Level& level, Json& map, std::string_view topKey) {
-        const std::vector<Member> members = membersIn(text, level);
+        const std::vector<Member> members = membersIn(text, level, topKey.empty() ? TOP_LEVEL_MEMBER : INNER_MEMBER);
         std::map<std::string_view, int> given;
         for (std::size_t index = 0; index < members.size(); ++index) {
             const Member& member = members[index];
@@ -125,14 +141,13 @@ private:
                                   bool isTopLevel) {
         Json read;
         const JsonEnding& ending = isTopLevel ? TOP_LEVEL_MEMBER : INNER_MEMBER;
-        const bool isWhole = decodeValueBefore(text, ending, read).has_value() && StoredLayout::fits(read, value.kind);
+        const auto end = decodeValueBefore(text, ending, read);
+        const bool isWhole = end && StoredLayout::fits(read, value.kind);
         if (value.kind == Kind::Map && isTopLevel) {
+            // By its keys in any case, so that one given twice is taken as the owner takes it, but only as far as the
+            // map goes where it stands whole.
             Json map = Json::object();
-            if (isWhole) {
-                keepOwnMembers(read, owner, map);
-            } else {
-                readMembers(text, memberLevel(owner), map, owner);
-            }
+            readMembers(isWhole ? text.substr(0, *end) : text, memberLevel(owner), map, owner);
             return isWhole || !map.empty() ? std::optional(std::move(map)) : std::nullopt;
         }
         if (value.kind == Kind::List) {
@@ -160,14 +175,6 @@ private:
                 layout_.takeInto(list, std::move(element));
             }
             at = text.find('{', at + end.value_or(1));
-        }
-    }
-
-    void keepOwnMembers(Json& read, std::string_view topKey, Json& map) const {
-        for (auto& [key, value] : read.items()) {
-            if (const auto member = layout_.memberOf(topKey, key); member && StoredLayout::fits(value, member->kind)) {
-                map[key] = std::move(value);
-            }
         }
     }
 

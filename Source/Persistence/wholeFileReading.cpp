@@ -12,42 +12,58 @@ namespace {
 using Json = nlohmann::json;
 using Kind = StoredLayout::Kind;
 
-// Counts the owner's top-level keys as the decoder meets them, and of a large file, lets through only what the owner
-// keeps: its own top-level keys, its own keys of the maps there, and the best of each list there, which it takes in
-// one at a time.
+// Counts the owner's keys as the decoder meets them, and of a large file, lets through only what the owner keeps: its
+// own top-level keys, its own keys of the maps there, and the best of each list there, which it takes in one at a time.
 class OwnPart {
 public:
     OwnPart(const StoredLayout& layout, bool isLarge) : layout_(layout), isLarge_(isLarge) {}
 
-    bool keeps(int depth, JsonEvent event, Json& met) {
-        if (depth == 1 && event == JsonEvent::Key) {
-            topKey_ = met.get_ref<const std::string&>();
-            topValue_ = layout_.top(topKey_);
+    // Of a key `depth` maps and lists down: whether the owner has a use for what it gives.
+    bool count(int depth, std::string_view key) {
+        if (depth == 1) {
+            topKey_ = key;
+            topValue_ = layout_.top(key);
+            memberValue_.reset();
             if (topValue_) {
                 ++given_[topKey_];
             }
-            return !isLarge_ || topValue_;
+            return topValue_.has_value();
+        }
+        if (depth == 2 && topValue_ && topValue_->kind == Kind::Map) {
+            memberValue_ = layout_.memberOf(topKey_, key);
+            // A map that gives one of its keys twice is read again by its keys, as a top-level key given twice is.
+            if (memberValue_ && ++given_[topKey_ + '/' + std::string(key)] == 2) {
+                ++given_[topKey_];
+            }
+            return memberValue_.has_value();
+        }
+        return true;
+    }
+
+    bool keeps(int depth, JsonEvent event, Json& met) {
+        if (event == JsonEvent::Key) {
+            const bool isOwn = count(depth, met.get_ref<const std::string&>());
+            return !isLarge_ || depth > 2 || isOwn;
         }
         // Whatever is met under a key that is not kept goes with it.
-        if (!isLarge_ || depth == 0 || !topValue_) {
+        if (depth == 0 || !topValue_) {
             return true;
         }
         if (depth == 1) {
             return isOfKind(event, met, topValue_->kind);
         }
         if (depth == 2 && topValue_->kind == Kind::Map) {
-            if (event == JsonEvent::Key) {
-                memberValue_ = layout_.memberOf(topKey_, met.get_ref<const std::string&>());
-                return memberValue_.has_value();
-            }
             return !memberValue_ || isOfKind(event, met, memberValue_->kind);
         }
-        if (depth == 2 && topValue_->kind == Kind::List) {
-            if (event == JsonEvent::ObjectEnd) {
+        if (topValue_->kind == Kind::List) {
+            if (depth == 2 && event == JsonEvent::ObjectEnd) {
                 layout_.takeInto(takenIn_.try_emplace(topKey_, Json::array()).first->second, std::move(met));
                 return false;
             }
-            return event == JsonEvent::ObjectStart;
+            // The owner's entries are flat: a map or list inside one is of no use, and the decoder would look through
+            // the entry each time one ended.
+            return depth == 2 ? event == JsonEvent::ObjectStart
+                              : event != JsonEvent::ObjectStart && event != JsonEvent::ListStart;
         }
         return true;
     }
@@ -59,10 +75,11 @@ public:
         }
     }
 
+    // Those top-level keys of the owner's that are given more than once, or whose maps give a key more than once.
     std::vector<std::string> repeatedKeys() const {
         std::vector<std::string> repeated;
         for (const auto& [key, times] : given_) {
-            if (times > 1) {
+            if (times > 1 && key.find('/') == std::string::npos) {
                 repeated.push_back(key);
             }
         }
@@ -85,6 +102,7 @@ private:
     std::string topKey_;
     std::optional<StoredLayout::Value> topValue_;
     std::optional<StoredLayout::Value> memberValue_;
+    // By top-level key, and by top-level key, '/' and the key of its map.
     std::map<std::string, int, std::less<>> given_;
     std::map<std::string, Json, std::less<>> takenIn_;
 };
@@ -98,8 +116,11 @@ bool isBlank(std::string_view text) {
 WholeFileReading readWholeFile(std::string_view text, const StoredLayout& layout, bool isLarge, Json& content) {
     OwnPart ownPart(layout, isLarge);
     JsonFault fault{};
-    Json decoded = decodeJson(text, &fault,
-                              [&](int depth, JsonEvent event, Json& met) { return ownPart.keeps(depth, event, met); });
+    Json decoded =
+        isLarge
+            ? decodeJson(
+                  text, [&](int depth, JsonEvent event, Json& met) { return ownPart.keeps(depth, event, met); }, &fault)
+            : decodeJson(text, &fault, [&](int depth, std::string_view key) { ownPart.count(depth, key); });
     WholeFileReading reading;
     if (isBlank(text)) {
         reading.fault = "it is empty";

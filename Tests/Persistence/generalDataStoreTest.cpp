@@ -249,7 +249,16 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
          with("/starScores/EASY-LEVEL 01-BOSS", 3)},
         {replaced("{", R"({"unlockStatuses":{"NORMAL-LEVEL 01-STAGE 01":true},)"),
          with("/unlockStatuses/NORMAL-LEVEL 01-STAGE 01", true)},
-        // Other programs' keys, and deep nesting, which a comment cannot hide from the bound.
+        {replaced(R"("EASY-LEVEL 01-BOSS":1,)", R"("EASY-LEVEL 01-BOSS":3,"EASY-LEVEL 01-BOSS":1,)"),
+         with("/starScores/EASY-LEVEL 01-BOSS", 3)},
+        // A copy that only the decoder can tell for one, once it has undone its escapes, is read as the decoder reads
+        // it.
+        {replaced("{", R"({"credits\u0041vailable":50,)"), Json::parse(whole)},
+        // Other programs' keys, even those that hold or end with the game's, and deep nesting, which a comment cannot
+        // hide from the bound.
+        {replaced("{", R"({"backup.creditsAvailable":999,"x,creditsAvailable":999,)") + "x", Json::parse(whole)},
+        {replaced("{", R"({"otherApp":{"creditsAvailable":999,"starScores":{"EASY-LEVEL 01-BOSS":3}},)") + "x",
+         Json::parse(whole)},
         {replaced("{", R"({"x":[ // ")"
                        "\n" +
                            deepList + "],"),
@@ -361,6 +370,8 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced
         {R"({"x": )" + std::string(100, '[') + std::string(100, ']') + "}", damaged("it nests deeper than 64 levels")},
         {R"({"creditsAvailable": 5, "creditsAvailable": 50, "creditsAvailable": 500})",
          damaged(R"(it gives "creditsAvailable" 3 times)")},
+        {R"({"starScores": {"EASY-LEVEL 01-BOSS": 3, "EASY-LEVEL 01-BOSS": 1, "EASY-LEVEL 01-BOSS": 2}})",
+         damaged(R"(it gives "EASY-LEVEL 01-BOSS" 3 times)")},
         {R"({"creditsAvailable": 5, "creditsAvailable": 50, "creditsAvailable": 500)",
          damaged(R"(it ends too soon, after byte 71, and gives "creditsAvailable" 3 times)")},
     };
@@ -762,11 +773,17 @@ TEST_F(GeneralDataStoreTest, NothingFoundInTheFolderCanBlockAWrite) {
     EXPECT_EQ(store.addCredits(), 1);
     EXPECT_EQ(status(pathOf(ASIDE_NAME)).type(), std::filesystem::file_type::fifo);
 
-    // Links that lead round in a circle.
+    // Links that lead round in a circle, and one that leads nowhere.
     remove(pathOf(FILE_NAME));
     create_symlink(pathOf(FILE_NAME), pathOf(FILE_NAME));
     EXPECT_EQ(store.addCredits(), 1);
     EXPECT_TRUE(is_symlink(pathOf(ASIDE_NAME + std::string(".1"))));
+    remove(pathOf(FILE_NAME));
+    create_symlink(pathOf("nowhere"), pathOf(FILE_NAME));
+    EXPECT_EQ(store.addCredits(), 1);
+    EXPECT_TRUE(is_symlink(pathOf(ASIDE_NAME + std::string(".2"))));
+    EXPECT_EQ(printedLines().back(),
+              putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".2"), "is not a file", "Nothing of it could be read"));
 }
 
 } // namespace

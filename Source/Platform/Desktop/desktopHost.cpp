@@ -77,6 +77,12 @@ Host DesktopHost::host() {
 }
 
 void DesktopHost::run(Engine& engine) {
+    // However the game ends for the player, the window goes at once, though what it stored may still be on its way to
+    // the disk.
+    struct WindowHider {
+        Window& window;
+        ~WindowHider() { window.hide(); }
+    } windowHider{media_->window};
     engine.events.send(ApplicationStart{});
     FramePacer pacer{realTime()};
     while (handleEvents(engine)) {
@@ -92,8 +98,6 @@ void DesktopHost::run(Engine& engine) {
         }
         std::this_thread::sleep_for(pacer.timeToNextTick(realTime()));
     }
-    // The game has ended for the player, though what it stored may still be on its way to the disk.
-    media_->window.hide();
 }
 
 bool DesktopHost::handleEvents(Engine& engine) {

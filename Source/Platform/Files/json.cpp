@@ -16,8 +16,11 @@ constexpr std::string_view BLANKS = " \t\r\n";
 // What may stand between the end of a value and what follows it, where a cut or a power cut may have left zeros.
 constexpr std::string_view BLANKS_OR_ZEROS{" \t\r\n\0", 5};
 
-// Reads without keeping anything, to find where a text stops being JSON. Refuses to go deeper than the bound.
+// Reads without keeping anything, to find where a text stops being JSON, and tells the keys that it meets. Refuses to
+// go deeper than the bound.
 struct FaultFinder : nlohmann::json_sax<Json> {
+    explicit FaultFinder(const JsonKeys* keys = nullptr) : keys(keys) {}
+
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
@@ -26,7 +29,12 @@ struct FaultFinder : nlohmann::json_sax<Json> {
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override { return ++depth <= LARGEST_JSON_DEPTH; }
-    bool key(string_t&) override { return true; }
+    bool key(string_t& key) override {
+        if (keys && *keys) {
+            (*keys)(depth, key);
+        }
+        return true;
+    }
     bool end_object() override { return --depth, true; }
     bool start_array(std::size_t) override { return ++depth <= LARGEST_JSON_DEPTH; }
     bool end_array() override { return --depth, true; }
@@ -36,27 +44,45 @@ struct FaultFinder : nlohmann::json_sax<Json> {
         return false;
     }
 
+    // Left out, none is told.
+    const JsonKeys* keys;
     int depth = 0;
     // How many bytes the decoder had read when it stopped, counting the one that it could not take.
     std::optional<std::size_t> readBeforeError;
     bool isNumberTooLarge = false;
 };
 
-// Of a text that the decoder refused.
-JsonFault faultIn(std::string_view text) {
-    FaultFinder finder;
-    Json::sax_parse(text, &finder);
+// What is wrong with the text, if anything is.
+std::optional<JsonFault> faultIn(std::string_view text, const JsonKeys* keys = nullptr) {
+    FaultFinder finder{keys};
+    if (Json::sax_parse(text, &finder)) {
+        return std::nullopt;
+    }
     if (!finder.readBeforeError) {
-        return {JsonFault::Kind::TooDeep};
+        return JsonFault{JsonFault::Kind::TooDeep};
     }
     const std::size_t read = *finder.readBeforeError;
     if (finder.isNumberTooLarge) {
-        return {JsonFault::Kind::NumberTooLarge, read - 1};
+        return JsonFault{JsonFault::Kind::NumberTooLarge, read - 1};
     }
     if (read > text.size()) {
-        return {JsonFault::Kind::EndsTooSoon, text.size()};
+        return JsonFault{JsonFault::Kind::EndsTooSoon, text.size()};
     }
-    return {JsonFault::Kind::NotJson, read - 1};
+    return JsonFault{JsonFault::Kind::NotJson, read - 1};
+}
+
+// What follows a null byte is still part of the text.
+Json decoded(Json value, std::optional<JsonFault> found, std::size_t nullByte, JsonFault* fault) {
+    if (nullByte != std::string_view::npos && (!found || found->kind == JsonFault::Kind::EndsTooSoon)) {
+        found = JsonFault{JsonFault::Kind::NotJson, nullByte};
+    }
+    if (!found) {
+        return value;
+    }
+    if (fault) {
+        *fault = *found;
+    }
+    return Json(Json::value_t::discarded);
 }
 
 JsonEvent eventOf(Json::parse_event_t event) {
@@ -103,37 +129,35 @@ std::string JsonFault::text() const {
     return {};
 }
 
-Json decodeJson(std::string_view text, JsonFault* fault, const JsonFilter& filter) {
+Json decodeJson(std::string_view text, JsonFault* fault, const JsonKeys& keys) {
+    const std::size_t nullByte = text.find('\0');
+    const std::string_view readable = text.substr(0, nullByte);
+    // Looked through first, for the decoder itself reads any depth without recursing, but the value that it builds must
+    // not be too deep.
+    std::optional<JsonFault> found = faultIn(readable, &keys);
+    return decoded(found ? Json() : Json::parse(readable, nullptr, false), found, nullByte, fault);
+}
+
+Json decodeJson(std::string_view text, const JsonFilter& filter, JsonFault* fault) {
     const std::size_t nullByte = text.find('\0');
     const std::string_view readable = text.substr(0, nullByte);
     bool isTooDeep = false;
-    // The decoder itself reads any depth without recursing; only the value that it builds must not be too deep.
     const Json::parser_callback_t bounded = [&](int depth, Json::parse_event_t event, Json& met) {
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         isTooDeep = isTooDeep || (opens && depth >= LARGEST_JSON_DEPTH);
-        return !isTooDeep && (!filter || filter(depth, eventOf(event), met));
+        return !isTooDeep && filter(depth, eventOf(event), met);
     };
     Json value = Json::parse(readable, bounded, false);
     std::optional<JsonFault> found;
     if (isTooDeep) {
         found = JsonFault{JsonFault::Kind::TooDeep};
     } else if (value.is_discarded()) {
-        found = faultIn(readable);
+        found = faultIn(readable).value_or(JsonFault{JsonFault::Kind::NotJson});
     }
-    // What follows a null byte is still part of the text.
-    if (nullByte != std::string_view::npos && (!found || found->kind == JsonFault::Kind::EndsTooSoon)) {
-        found = JsonFault{JsonFault::Kind::NotJson, nullByte};
-    }
-    if (!found) {
-        return value;
-    }
-    if (fault) {
-        *fault = *found;
-    }
-    return Json(Json::value_t::discarded);
+    return decoded(std::move(value), found, nullByte, fault);
 }
 
-std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, Json& value) {
+std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending) {
     // The decoder is to read the value whole and stop at what follows it, which is where the value ends.
     FaultFinder finder;
     Json::sax_parse(text, &finder);
@@ -141,23 +165,27 @@ std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEn
         return std::nullopt;
     }
     const std::size_t read = *finder.readBeforeError;
-    if (finder.isNumberTooLarge) {
-        // The decoder stops just past the number, before whatever follows it.
-        const std::optional<char> first = nextByte(text, 0);
-        const bool isNumber = first && (*first == '-' || ('0' <= *first && *first <= '9'));
-        const std::size_t end = std::min(text.find_first_not_of(BLANKS, read), text.size());
-        if (!isNumber || !endsAt(text, end, ending)) {
+    // Of a number too large for it, the decoder stops just past the number, before whatever follows it.
+    const std::size_t end =
+        finder.isNumberTooLarge ? std::min(text.find_first_not_of(BLANKS, read), text.size()) : read - 1;
+    return end > 0 && endsAt(text, end, ending) ? std::optional(end) : std::nullopt;
+}
+
+std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, Json& value) {
+    const std::optional<std::size_t> end = endOfValueBefore(text, ending);
+    if (!end) {
+        return std::nullopt;
+    }
+    // The decoder has just read it whole, within the bound on the depth.
+    value = Json::parse(text.substr(0, *end), nullptr, false);
+    if (const std::optional<char> first = nextByte(text, 0); value.is_discarded() && first) {
+        // A number too large for the decoder: one of anything else, a list say, holds no more than it does.
+        if (*first != '-' && (*first < '0' || '9' < *first)) {
             return std::nullopt;
         }
         value = *first == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-        return end;
     }
-    const std::size_t end = read - 1;
-    if (end == 0 || !endsAt(text, end, ending)) {
-        return std::nullopt;
-    }
-    value = decodeJson(text.substr(0, end));
-    return value.is_discarded() ? std::nullopt : std::optional(end);
+    return end;
 }
 
 std::string encodeJson(const Json& value) {

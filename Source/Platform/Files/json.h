@@ -34,16 +34,25 @@ struct JsonFault {
     std::string text() const;
 };
 
+// Each key that the decoder meets, in the order of the text, and how many maps and lists hold it: 1 for a key of the
+// top level.
+using JsonKeys = std::function<void(int depth, std::string_view key)>;
+
+// For text from outside. Never throws: malformed text, a null byte, which the decoder would take for the end, and
+// nesting deeper than LARGEST_JSON_DEPTH give a value that `is_discarded()`, and the first fault is told to `fault`.
+// No depth of any text costs more than its length.
+nlohmann::json decodeJson(std::string_view text, JsonFault* fault = nullptr, const JsonKeys& keys = nullptr);
+
 // What the decoder meets as it reads a text, in the order of the text.
 enum class JsonEvent { ObjectStart, ObjectEnd, ListStart, ListEnd, Key, Value };
 // Says whether to keep what the decoder has just met: a key and the value it gives, a value, or a whole map or list at
 // its end, which the filter may take for itself. `depth` counts the maps and lists that hold it.
 using JsonFilter = std::function<bool(int depth, JsonEvent event, nlohmann::json& met)>;
 
-// For text from outside. Never throws: malformed text, a null byte, which the decoder would take for the end, and
-// nesting deeper than LARGEST_JSON_DEPTH give a value that `is_discarded()`, and the first fault is told to `fault`.
-// The decoder bounds the nesting as it reads, so no depth of any text costs more than its length.
-nlohmann::json decodeJson(std::string_view text, JsonFault* fault = nullptr, const JsonFilter& filter = nullptr);
+// The same, keeping only what `filter` lets through as it reads, for a text too large to be held whole. Each time a map
+// ends, the decoder looks through the map or list that holds it, so the filter is to let through no more than a few
+// maps into any one map or list.
+nlohmann::json decodeJson(std::string_view text, const JsonFilter& filter, JsonFault* fault = nullptr);
 
 // Where a member of a map, or an element of a list, ends: at a comma and then the start of the next one, or at the
 // bracket that closes the map or list and then what may follow that. Blanks and null bytes may come between, and the
@@ -60,6 +69,8 @@ struct JsonEnding {
 // bracket after it stands. A value that runs into anything else, or to the end of the text, may not be what was
 // written, and gives none. A number too large for the decoder reads as the largest that it holds.
 std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, nlohmann::json& value);
+// Where the comma or bracket after that value stands, as `decodeValueBefore` would give it, without keeping the value.
+std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending);
 
 // Never throws: broken UTF-8 is replaced.
 std::string encodeJson(const nlohmann::json& value);
