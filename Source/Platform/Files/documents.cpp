@@ -22,9 +22,8 @@ using namespace std::chrono_literals;
 using Step = Documents::Failure::Step;
 using documentsFolder::failureOf;
 
-// How a temporary file's name ends: ".tmp." and what makes it new.
-constexpr std::string_view TEMPORARY_MARK = ".tmp.";
-constexpr std::string_view TEMPORARY_UNIQUE_PART = "XXXXXX";
+using secondName::TEMPORARY_MARK;
+using secondName::TEMPORARY_UNIQUE_LENGTH;
 // Far longer than any write takes. Every write happens in a turn, so one that leaves its temporary file older than this
 // behind was killed on its way.
 constexpr auto LONGEST_WRITE = 10min;
@@ -50,7 +49,7 @@ void replaceFile(const fs::path& path, std::string_view content, Flusher& flushe
     documentsFolder::make(path.parent_path());
     // Made new under a name that nothing had: no other writer, link or special file can be there.
     std::string temporary = path.string();
-    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_PART);
+    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
         throw failureOf(Step::Writing, path, errno);
@@ -69,11 +68,11 @@ void replaceFile(const fs::path& path, std::string_view content, Flusher& flushe
 
 // The name of the file that a temporary one was to become, if it has the form of one.
 std::optional<std::string_view> nameBeforeTemporaryMark(std::string_view name) {
-    const std::size_t markLength = TEMPORARY_MARK.size() + TEMPORARY_UNIQUE_PART.size();
+    const std::size_t markLength = TEMPORARY_MARK.size() + TEMPORARY_UNIQUE_LENGTH;
     if (name.size() <= markLength || name.substr(name.size() - markLength, TEMPORARY_MARK.size()) != TEMPORARY_MARK) {
         return std::nullopt;
     }
-    const std::string_view unique = name.substr(name.size() - TEMPORARY_UNIQUE_PART.size());
+    const std::string_view unique = name.substr(name.size() - TEMPORARY_UNIQUE_LENGTH);
     const bool isMadeUnique =
         std::ranges::all_of(unique, [](unsigned char character) { return std::isalnum(character) != 0; });
     if (!isMadeUnique) {

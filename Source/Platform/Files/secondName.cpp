@@ -17,12 +17,10 @@ namespace fs = std::filesystem;
 // Enough for names that another copy of the game may be making at the same moment.
 constexpr int LINK_ATTEMPTS = 20;
 constexpr std::string_view UNIQUE_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// As many as a temporary file of the documents' own gets.
-constexpr std::size_t UNIQUE_LENGTH = 6;
 constexpr std::size_t COPY_BLOCK = 64 << 10;
 
 std::string temporaryNameOf(const fs::path& second) {
-    std::array<unsigned char, UNIQUE_LENGTH> random{};
+    std::array<unsigned char, TEMPORARY_UNIQUE_LENGTH> random{};
     if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) {
         random.fill(static_cast<unsigned char>(::getpid()));
     }
@@ -88,7 +86,7 @@ int copyAll(int from, int to) {
 // A flushed copy of the file, under a temporary name of its own. Gives the system's error, if any.
 int copy(int handle, const fs::path& second, const Flusher::Flush& flush, std::string& temporary) {
     temporary = second.string();
-    temporary.append(TEMPORARY_MARK).append(UNIQUE_LENGTH, 'X');
+    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
         return errno;

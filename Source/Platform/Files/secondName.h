@@ -12,8 +12,10 @@ namespace kelbrin::secondName {
 
 // What the second name adds to the file's own.
 constexpr std::string_view ENDING = ".flushed";
-// How the name of a temporary file that is to become a second name begins, after the second name itself.
+// How the name of a temporary file ends, after the name that it is to become: the mark, and what makes it new. The
+// sweep of what killed writers left takes both a file's and a second name's by them.
 constexpr std::string_view TEMPORARY_MARK = ".tmp.";
+constexpr std::size_t TEMPORARY_UNIQUE_LENGTH = 6;
 
 std::filesystem::path of(const std::filesystem::path& path);
 
