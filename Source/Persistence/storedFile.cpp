@@ -155,6 +155,9 @@ StoredFile::Reading StoredFile::interpret(Documents::File file) const {
     const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt;
     if (isLarge) {
         reading.noteLarge("holds", reading.text.size());
+        if (damage) {
+            *reading.trouble += ", and " + *damage;
+        }
     } else if (damage) {
         reading.trouble = "is damaged: " + *damage + (mended ? ", and " + *mended : "");
         reading.kept = isFlushedInForce ? fmt::format("The copy last flushed to the disk, {}, stays in force",

@@ -584,13 +584,27 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
         EXPECT_EQ(printedLines().back(), grownLine(asideName, "holds", size));
     }
 
+    // Of one that is damaged too, the line tells both.
+    std::string damagedLarge = filledTo(LARGEST_FILE_KEPT_WHOLE + 1);
+    const std::size_t badByte = damagedLarge.find(R"(","unlockStatuses")") + 1;
+    damagedLarge[badByte] = ';';
+    plant(FILE_NAME, damagedLarge);
+    EXPECT_EQ(store.addCredits(2), 9);
+    EXPECT_EQ(jsonOf(FILE_NAME), ownPart);
+    EXPECT_EQ(printedLines().back(),
+              putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".3"),
+                           fmt::format("holds {} bytes, far more than the game keeps in it, and it is not JSON from "
+                                       "byte {} on",
+                                       damagedLarge.size(), badByte + 1),
+                           "The game's own part of it stays in force"));
+
     // Beyond what is ever read, the file is put aside unread.
     plant(FILE_NAME, filledTo(LARGEST_FILE_KEPT_WHOLE));
     resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE_READ + 1);
     EXPECT_FALSE(store.isStageUnlocked(stage));
     EXPECT_EQ(store.addCredits(), 1);
-    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".3"))), Documents::LARGEST_FILE_READ + 1);
-    EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".3"), "is larger than 64 MiB",
+    EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".4"))), Documents::LARGEST_FILE_READ + 1);
+    EXPECT_EQ(printedLines().back(), putAsideLine(FILE_NAME, ASIDE_NAME + std::string(".4"), "is larger than 64 MiB",
                                                   "Nothing of it was read"));
 }
 
