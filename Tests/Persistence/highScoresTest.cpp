@@ -202,6 +202,69 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
     }
 }
 
+TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatHoldsIt) {
+    const StageKey stages[] = {{"EASY", "LEVEL 01", "BOSS"}, stage, {"EASY", "LEVEL 01", "STAGE 02"}};
+    const auto entry = [](const StageKey& stage, int score, const char* initials, int timestamp) {
+        return fmt::format(R"({{"initials":"{}","level":"{}","mode":"{}","score":{},"stage":"{}","timestamp":{}}})",
+                           initials, stage.levelName, stage.modeName, score, stage.stageName, timestamp);
+    };
+    const std::string whole =
+        fmt::format(R"({{"{}":[{}],"{}":[{},{}],"{}":[{}]}})", stages[0].text(), entry(stages[0], 900, "BOS", 10),
+                    stages[1].text(), entry(stages[1], 700, "ONE", 11), entry(stages[1], 500, "TWO", 12),
+                    stages[2].text(), entry(stages[2], 800, "LAT", 14));
+    // Each entry, with where it stands and where the list of its stage stands, its comma or bracket included.
+    struct Entry {
+        const StageKey* stage;
+        HighScore score;
+        std::pair<std::size_t, std::size_t> bytes;
+        std::pair<std::size_t, std::size_t> listBytes;
+    };
+    std::vector<Entry> entries;
+    for (const StageKey& each : stages) {
+        const std::size_t listStart = whole.find('"' + each.text() + "\":");
+        const std::size_t listAt = listStart + each.text().size() + 3;
+        const std::size_t listEnd = listAt + *endOfValueBefore(whole.substr(listAt), {.closing = '}'});
+        for (std::size_t at = listAt + 1; at < listEnd;) {
+            Json value;
+            const std::size_t end = at + *decodeValueBefore(whole.substr(at), {.closing = ']'}, value);
+            entries.push_back(
+                {&each, {value["initials"], value["score"], value["timestamp"]}, {at, end}, {listStart, listEnd}});
+            at = end + 1;
+        }
+    }
+    const auto holds = [](std::pair<std::size_t, std::size_t> bytes, std::size_t at) {
+        return bytes.first <= at && at <= bytes.second;
+    };
+    const auto isKept = [](const std::vector<HighScore>& kept, const HighScore& score) {
+        return std::ranges::any_of(kept, [&](const HighScore& each) {
+            return each.initials == score.initials && each.score == score.score && each.timestamp == score.timestamp;
+        });
+    };
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const auto owner = std::ranges::find_if(entries, [&](const Entry& each) { return holds(each.bytes, at); });
+        // A byte of a list's own, outside its entries, may cost all of them.
+        const auto mayGo = [&](const Entry& each) {
+            return owner != entries.end() ? &each == &*owner : holds(each.listBytes, at);
+        };
+        for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
+            if (whole[at] == with) {
+                continue;
+            }
+            std::string text = whole;
+            text[at] = with;
+            plant(FILE_NAME, text);
+            table.prepare();
+            for (const Entry& each : entries) {
+                if (!mayGo(each)) {
+                    EXPECT_TRUE(isKept(table.getHighScores(*each.stage), each.score))
+                        << each.score.initials << " of " << text;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {
     const std::string entry = R"({"score":5,"initials":"ONE","timestamp":1})";
     const struct {
