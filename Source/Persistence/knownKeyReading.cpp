@@ -60,6 +60,11 @@ std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, st
     if (text[opening] == '"' && quoted.find_first_of(":,{}[]") == std::string_view::npos) {
         return std::nullopt;
     }
+    // Nor, where the quote before is an opening one, whose text runs on to here.
+    if (const std::size_t after = text.find_first_not_of(BLANKS, opening + 1);
+        text[opening] == '"' && std::string_view(":,}]").find(text[after]) == std::string_view::npos) {
+        return std::nullopt;
+    }
     std::size_t start = closing;
     while (start > opening + 1 && closing - start < LONGEST_KEY && isKeyByte(text[start - 1])) {
         --start;
@@ -80,6 +85,9 @@ std::vector<Member> membersIn(std::string_view text, const Level& level, const J
     std::vector<Member> members;
     std::size_t opening = 0;
     std::size_t hiddenUntil = 0;
+    // How far the decoder read into a map or list of another program's that does not stand whole. What it holds is not
+    // looked into again: one read for each of many levels left open would cost the text's length each.
+    std::size_t readUntil = 0;
     for (std::size_t closing = text.find('"'); closing != std::string_view::npos;
          opening = closing, closing = text.find('"', closing + 1)) {
         const std::size_t colon = text.find_first_not_of(BLANKS, closing + 1);
@@ -90,11 +98,13 @@ std::vector<Member> membersIn(std::string_view text, const Level& level, const J
         if (auto member = keyEndingAt(text, closing, opening, level)) {
             member->valueAt = valueAt;
             members.push_back(*member);
-        } else if (text[opening] == '"' && opening >= hiddenUntil && valueAt < text.size() &&
+        } else if (text[opening] == '"' && opening >= readUntil && valueAt < text.size() &&
                    (text[valueAt] == '{' || text[valueAt] == '[')) {
-            if (const auto end = endOfValueBefore(text.substr(valueAt), ending)) {
+            std::size_t read = 0;
+            if (const auto end = endOfValueBefore(text.substr(valueAt), ending, &read)) {
                 hiddenUntil = valueAt + *end;
             }
+            readUntil = valueAt + read;
         }
     }
     return members;

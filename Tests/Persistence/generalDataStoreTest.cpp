@@ -256,7 +256,10 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
         {replaced("{", R"({"credits\u0041vailable":50,)"), Json::parse(whole)},
         // Other programs' keys, even those that hold or end with the game's, and deep nesting, which a comment cannot
         // hide from the bound.
-        {replaced("{", R"({"backup.creditsAvailable":999,"x,creditsAvailable":999,)") + "x", Json::parse(whole)},
+        {replaced("{", R"({"backup.creditsAvailable":999,"x,creditsAvailable":999,"a, creditsAvailable":999,)"
+                       R"("a,,creditsAvailable":999,"a,{creditsAvailable":999,)") +
+             "x",
+         Json::parse(whole)},
         {replaced("{", R"({"otherApp":{"creditsAvailable":999,"starScores":{"EASY-LEVEL 01-BOSS":3}},)") + "x",
          Json::parse(whole)},
         {replaced("{", R"({"x":[ // ")"

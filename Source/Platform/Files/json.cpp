@@ -157,17 +157,21 @@ Json decodeJson(std::string_view text, const JsonFilter& filter, JsonFault* faul
     return decoded(std::move(value), found, nullByte, fault);
 }
 
-std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending) {
+std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending, std::size_t* read) {
     // The decoder is to read the value whole and stop at what follows it, which is where the value ends.
     FaultFinder finder;
     Json::sax_parse(text, &finder);
+    if (read) {
+        *read = std::min(finder.readBeforeError.value_or(text.size()), text.size());
+    }
     if (!finder.readBeforeError) {
         return std::nullopt;
     }
-    const std::size_t read = *finder.readBeforeError;
+    const std::size_t readBeforeError = *finder.readBeforeError;
     // Of a number too large for it, the decoder stops just past the number, before whatever follows it.
-    const std::size_t end =
-        finder.isNumberTooLarge ? std::min(text.find_first_not_of(BLANKS, read), text.size()) : read - 1;
+    const std::size_t end = finder.isNumberTooLarge
+                                ? std::min(text.find_first_not_of(BLANKS, readBeforeError), text.size())
+                                : readBeforeError - 1;
     return end > 0 && endsAt(text, end, ending) ? std::optional(end) : std::nullopt;
 }
 

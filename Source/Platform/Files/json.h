@@ -69,8 +69,10 @@ struct JsonEnding {
 // bracket after it stands. A value that runs into anything else, or to the end of the text, may not be what was
 // written, and gives none. A number too large for the decoder reads as the largest that it holds.
 std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, nlohmann::json& value);
-// Where the comma or bracket after that value stands, as `decodeValueBefore` would give it, without keeping the value.
-std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending);
+// Where the comma or bracket after that value stands, as `decodeValueBefore` would give it, without keeping the value;
+// and to `read`, how far the decoder read, whether or not the value ends there.
+std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending,
+                                            std::size_t* read = nullptr);
 
 // Never throws: broken UTF-8 is replaced.
 std::string encodeJson(const nlohmann::json& value);
