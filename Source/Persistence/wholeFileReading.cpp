@@ -16,7 +16,7 @@ using Kind = StoredLayout::Kind;
 // own top-level keys, its own keys of the maps there, and the best of each list there, which it takes in one at a time.
 class OwnPart {
 public:
-    OwnPart(const StoredLayout& layout, bool isLarge) : layout_(layout), isLarge_(isLarge) {}
+    explicit OwnPart(const StoredLayout& layout) : layout_(layout) {}
 
     // Of a key `depth` maps and lists down: whether the owner has a use for what it gives.
     bool count(int depth, std::string_view key) {
@@ -40,10 +40,10 @@ public:
         return true;
     }
 
+    // Of a large file.
     bool keeps(int depth, JsonEvent event, Json& met) {
         if (event == JsonEvent::Key) {
-            const bool isOwn = count(depth, met.get_ref<const std::string&>());
-            return !isLarge_ || depth > 2 || isOwn;
+            return count(depth, met.get_ref<const std::string&>()) || depth > 2;
         }
         // Whatever is met under a key that is not kept goes with it.
         if (depth == 0 || !topValue_) {
@@ -98,7 +98,6 @@ private:
     }
 
     const StoredLayout& layout_;
-    const bool isLarge_;
     std::string topKey_;
     std::optional<StoredLayout::Value> topValue_;
     std::optional<StoredLayout::Value> memberValue_;
@@ -114,7 +113,7 @@ bool isBlank(std::string_view text) {
 } // namespace
 
 WholeFileReading readWholeFile(std::string_view text, const StoredLayout& layout, bool isLarge, Json& content) {
-    OwnPart ownPart(layout, isLarge);
+    OwnPart ownPart(layout);
     JsonFault fault{};
     Json decoded =
         isLarge
