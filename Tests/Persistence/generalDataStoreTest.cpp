@@ -304,8 +304,8 @@ TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemb
     // found by its pointer, with where its member stands and where the member of the top level around it stands.
     struct Member {
         Json::json_pointer pointer;
-        std::pair<std::size_t, std::size_t> bytes;
-        std::pair<std::size_t, std::size_t> topBytes;
+        Bytes bytes;
+        Bytes outerBytes;
     };
     const auto bytesOf = [&](const std::string& key, std::size_t from) {
         const std::size_t start = whole.find('"' + key + "\":", from);
@@ -325,35 +325,18 @@ TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemb
                 {Json::json_pointer{"/" + key + "/" + entry.key()}, bytesOf(entry.key(), topBytes.first), topBytes});
         }
     }
-    const auto holds = [](std::pair<std::size_t, std::size_t> bytes, std::size_t at) {
-        return bytes.first <= at && at <= bytes.second;
-    };
-
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        const auto owner = std::ranges::find_if(members, [&](const Member& member) { return holds(member.bytes, at); });
-        // A byte of a map's own, outside its entries, may cost all of them.
-        const auto mayGo = [&](const Member& member) {
-            return owner != members.end() ? &member == &*owner : holds(member.topBytes, at);
-        };
-        for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
-            if (whole[at] == with) {
-                continue;
+    damageEachByte(FILE_NAME, whole, members, [&](const std::string& text, const auto& mayGo) {
+        nextRun().recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
+        const Json kept = jsonOf(FILE_NAME);
+        for (const Member& member : members) {
+            if (!mayGo(member)) {
+                EXPECT_EQ(kept.contains(member.pointer) ? kept[member.pointer] : Json(), expected[member.pointer])
+                    << member.pointer << " of " << text;
             }
-            std::string text = whole;
-            text[at] = with;
-            plant(FILE_NAME, text);
-            nextRun().recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
-            const Json kept = jsonOf(FILE_NAME);
-            for (const Member& member : members) {
-                if (!mayGo(member)) {
-                    EXPECT_EQ(kept.contains(member.pointer) ? kept[member.pointer] : Json(), expected[member.pointer])
-                        << member.pointer << " of " << text;
-                }
-            }
-            // Never a first opening, which would grant the credits.
-            EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << text;
         }
-    }
+        // Never a first opening, which would grant the credits.
+        EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << text;
+    });
 }
 
 TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced) {

@@ -216,8 +216,8 @@ TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatH
     struct Entry {
         const StageKey* stage;
         HighScore score;
-        std::pair<std::size_t, std::size_t> bytes;
-        std::pair<std::size_t, std::size_t> listBytes;
+        Bytes bytes;
+        Bytes outerBytes;
     };
     std::vector<Entry> entries;
     for (const StageKey& each : stages) {
@@ -232,37 +232,21 @@ TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatH
             at = end + 1;
         }
     }
-    const auto holds = [](std::pair<std::size_t, std::size_t> bytes, std::size_t at) {
-        return bytes.first <= at && at <= bytes.second;
-    };
     const auto isKept = [](const std::vector<HighScore>& kept, const HighScore& score) {
         return std::ranges::any_of(kept, [&](const HighScore& each) {
             return each.initials == score.initials && each.score == score.score && each.timestamp == score.timestamp;
         });
     };
 
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        const auto owner = std::ranges::find_if(entries, [&](const Entry& each) { return holds(each.bytes, at); });
-        // A byte of a list's own, outside its entries, may cost all of them.
-        const auto mayGo = [&](const Entry& each) {
-            return owner != entries.end() ? &each == &*owner : holds(each.listBytes, at);
-        };
-        for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
-            if (whole[at] == with) {
-                continue;
-            }
-            std::string text = whole;
-            text[at] = with;
-            plant(FILE_NAME, text);
-            table.prepare();
-            for (const Entry& each : entries) {
-                if (!mayGo(each)) {
-                    EXPECT_TRUE(isKept(table.getHighScores(*each.stage), each.score))
-                        << each.score.initials << " of " << text;
-                }
+    damageEachByte(FILE_NAME, whole, entries, [&](const std::string& text, const auto& mayGo) {
+        table.prepare();
+        for (const Entry& each : entries) {
+            if (!mayGo(each)) {
+                EXPECT_TRUE(isKept(table.getHighScores(*each.stage), each.score))
+                    << each.score.initials << " of " << text;
             }
         }
-    }
+    });
 }
 
 TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {

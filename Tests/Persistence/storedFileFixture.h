@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace kelbrin::vorthane {
 
@@ -36,6 +39,32 @@ struct StoredFileFixture : testing::Test, TestCore {
     }
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }
     Json jsonOf(const std::string& name) { return Json::parse(textOf(name)); }
+
+    // Where something stands in a file, from its first byte to its last.
+    using Bytes = std::pair<std::size_t, std::size_t>;
+    static bool holds(Bytes bytes, std::size_t at) { return bytes.first <= at && at <= bytes.second; }
+
+    // Plants the file with each byte in turn turned into each that damage makes most of, and hands `check` the text and
+    // whether a part of it may be lost: the innermost part that holds the byte, or where none does, every part whose
+    // outer bytes, of the map or list around it, hold the byte. A part has its `bytes` and `outerBytes`.
+    template <typename Part, typename Check>
+    void damageEachByte(const std::string& name, const std::string& whole, const std::vector<Part>& parts,
+                        Check check) {
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            const auto owner = std::ranges::find_if(parts, [&](const Part& part) { return holds(part.bytes, at); });
+            const auto mayGo = [&](const Part& part) {
+                return owner != parts.end() ? &part == &*owner : holds(part.outerBytes, at);
+            };
+            for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
+                if (whole[at] != with) {
+                    std::string text = whole;
+                    text[at] = with;
+                    plant(name, text);
+                    check(text, mayGo);
+                }
+            }
+        }
+    }
 
     // What is printed when the file is put aside, the trouble and what stays in force first.
     std::string putAsideLine(const std::string& name, const std::string& asideName, const std::string& trouble,
