@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 using Kind = StoredLayout::Kind;
 using Twice = StoredLayout::Twice;
 
-constexpr std::string_view BLANKS = " \t\r\n";
+constexpr std::string_view BLANKS = JSON_BLANKS;
 // Longer than any key of the game's.
 constexpr std::size_t LONGEST_KEY = 64;
 // Where a member of the top level ends, or of a map there, or a score entry in a list there. A member's comma is

@@ -107,7 +107,7 @@ private:
 };
 
 bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return text.find_first_not_of(JSON_BLANKS) == std::string_view::npos;
 }
 
 } // namespace

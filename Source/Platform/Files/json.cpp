@@ -12,7 +12,7 @@ using Json = nlohmann::json;
 
 // The decoder's error for a number beyond the largest that it holds.
 constexpr int NUMBER_TOO_LARGE = 406;
-constexpr std::string_view BLANKS = " \t\r\n";
+constexpr std::string_view BLANKS = JSON_BLANKS;
 // What may stand between the end of a value and what follows it, where a cut or a power cut may have left zeros.
 constexpr std::string_view BLANKS_OR_ZEROS{" \t\r\n\0", 5};
 

@@ -15,6 +15,8 @@ namespace kelbrin {
 // Far deeper than any file of the game's or the player's, and shallow enough that copying and encoding a value, which
 // recurse once a level, stay well within the stack. Every JSON text that the game reads is held to it.
 inline constexpr int LARGEST_JSON_DEPTH = 64;
+// What JSON takes for space between its tokens.
+inline constexpr std::string_view JSON_BLANKS = " \t\r\n";
 
 // The first thing that is wrong with a text, as the decoder found it.
 struct JsonFault {
