@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -37,27 +38,52 @@ struct OwnKey {
     StoredLayout::Value value;
 };
 
+// Far beyond honest play, and small enough for any sum that the game does with a count.
+constexpr int LARGEST_COUNT = 99'999'999;
+constexpr int MOST_STARS = 3;
+
+// What the game writes under each key. A count past the largest is held to it once read, damaged file or not.
+bool isCount(const Json& value) {
+    return value.is_number() && value.get<double>() >= 0 && value.get<double>() == std::floor(value.get<double>());
+}
+
+bool isProfile(const Json& value) {
+    return storedValues::wholeNumber(value, PROFILE_LOW, PROFILE_HIGH).has_value();
+}
+
+bool isVolume(const Json& value) {
+    return storedValues::number(value, 0, 1).has_value();
+}
+
+bool isInitials(const Json& value) {
+    return storedValues::initials(value).has_value();
+}
+
+bool isStars(const Json& value) {
+    return storedValues::wholeNumber(value, 0, MOST_STARS).has_value();
+}
+
 // The game's own keys: all that it stores, all that a damaged file is read by, and all that a file grown far too large
 // keeps.
 // clang-format off
 constexpr OwnKey KEYS[] = {
-    // key                    name                           kind           of a key given twice
-    {Key::TimesOpened,        "numberOfTimesAppOpened",      {Kind::Number, Twice::KeepLargest}},
-    {Key::TimesRatingAsked,   "numberOfTimesAppRatingAsked", {Kind::Number, Twice::KeepLargest}},
-    {Key::GraphicsSetting,    "graphicsSetting",             {Kind::Number, Twice::KeepLast}},
-    {Key::MusicVolume,        "musicVolume",                 {Kind::Number, Twice::KeepLast}},
-    {Key::SoundEffectsVolume, "soundEffectsVolume",          {Kind::Number, Twice::KeepLast}},
-    {Key::LastInitials,       "lastInitials",                {Kind::Text,   Twice::KeepLast}},
+    // key                    name                           kind           of a key given twice  as the game writes it
+    {Key::TimesOpened,        "numberOfTimesAppOpened",      {Kind::Number, Twice::KeepLargest,   isCount}},
+    {Key::TimesRatingAsked,   "numberOfTimesAppRatingAsked", {Kind::Number, Twice::KeepLargest,   isCount}},
+    {Key::GraphicsSetting,    "graphicsSetting",             {Kind::Number, Twice::KeepLast,      isProfile}},
+    {Key::MusicVolume,        "musicVolume",                 {Kind::Number, Twice::KeepLast,      isVolume}},
+    {Key::SoundEffectsVolume, "soundEffectsVolume",          {Kind::Number, Twice::KeepLast,      isVolume}},
+    {Key::LastInitials,       "lastInitials",                {Kind::Text,   Twice::KeepLast,      isInitials}},
     {Key::UnlockStatuses,     "unlockStatuses",              {Kind::Map,    Twice::Join}},
     {Key::StageToContinue,    "stageToContinue",             {Kind::Map,    Twice::Join}},
     {Key::StarScores,         "starScores",                  {Kind::Map,    Twice::Join}},
-    {Key::CreditsAvailable,   "creditsAvailable",            {Kind::Number, Twice::KeepLargest}},
+    {Key::CreditsAvailable,   "creditsAvailable",            {Kind::Number, Twice::KeepLargest,   isCount}},
 };
 // clang-format on
 
 // What the maps hold under their keys.
 constexpr StoredLayout::Value UNLOCKED{Kind::Truth, Twice::KeepLast};
-constexpr StoredLayout::Value STARS{Kind::Number, Twice::KeepLargest};
+constexpr StoredLayout::Value STARS{Kind::Number, Twice::KeepLargest, isStars};
 constexpr StoredLayout::Value NAME{Kind::Text, Twice::KeepLast};
 constexpr const char* NAMES_OF_STAGE_TO_CONTINUE[] = {"modeName", "levelName", "stageName"};
 
@@ -70,10 +96,6 @@ constexpr bool isInTheOrderOfKey() {
     return std::size(KEYS) == static_cast<std::size_t>(Key::CreditsAvailable) + 1;
 }
 static_assert(isInTheOrderOfKey());
-
-// Far beyond honest play, and small enough for any sum that the game does with a count.
-constexpr int LARGEST_COUNT = 99'999'999;
-constexpr int MOST_STARS = 3;
 
 const char* nameOf(Key key) {
     return KEYS[static_cast<std::size_t>(key)].name;

@@ -145,14 +145,14 @@ private:
         }
     }
 
-    // What the value of a member gives, if it is of its kind: of a map or list that does not decode whole, what its own
-    // members or elements give.
+    // What the value of a member gives, if it is of its kind and the game could have written it: of a map or list that
+    // does not decode whole, what its own members or elements give.
     std::optional<Json> readValue(std::string_view text, StoredLayout::Value value, std::string_view owner,
                                   bool isTopLevel) {
         Json read;
         const JsonEnding& ending = isTopLevel ? TOP_LEVEL_MEMBER : INNER_MEMBER;
         const auto end = decodeValueBefore(text, ending, read);
-        const bool isWhole = end && StoredLayout::fits(read, value.kind);
+        const bool isWhole = end && StoredLayout::fitsWhatIsWritten(read, value);
         if (value.kind == Kind::Map && isTopLevel) {
             // By its keys in any case, so that one given twice is taken as the owner takes it, but only as far as the
             // map goes where it stands whole.
@@ -165,11 +165,11 @@ private:
             if (isWhole) {
                 for (Json& element : read) {
                     if (element.is_object()) {
-                        layout_.takeInto(list, std::move(element));
+                        layout_.takeInto(owner, list, std::move(element));
                     }
                 }
             } else {
-                readElements(text, list);
+                readElements(text, owner, list);
             }
             return isWhole || !list.empty() ? std::optional(std::move(list)) : std::nullopt;
         }
@@ -177,12 +177,12 @@ private:
     }
 
     // Of a list that does not decode whole: each map in it that does.
-    void readElements(std::string_view text, Json& list) {
+    void readElements(std::string_view text, std::string_view owner, Json& list) {
         for (std::size_t at = text.find('{'); at != std::string_view::npos;) {
             Json element;
             const auto end = decodeValueBefore(text.substr(at), ELEMENT, element);
             if (end && element.is_object()) {
-                layout_.takeInto(list, std::move(element));
+                layout_.takeInto(owner, list, std::move(element));
             }
             at = text.find('{', at + end.value_or(1));
         }
@@ -212,7 +212,7 @@ private:
                 // Copies of one list may hold the same entries.
                 for (Json& element : value) {
                     if (std::ranges::find(kept, element) == kept.end()) {
-                        layout_.takeInto(kept, std::move(element));
+                        layout_.takeInto(topKey, kept, std::move(element));
                     }
                 }
             }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelbrin::vorthane {
 namespace {
@@ -41,20 +42,40 @@ std::size_t enter(Json& list, Json entry, std::size_t maxScores) {
     return place;
 }
 
+std::string keyOf(const Json& record, const ScoresFile::Options& options) {
+    std::string key;
+    for (const std::string& name : options.levelKeyFrom) {
+        if (const Json value = storedValues::field(record, name); !value.is_null()) {
+            key += (key.empty() ? "" : "-") + storedValues::text(value).value_or(value.dump());
+        }
+    }
+    return key;
+}
+
+// An entry counts only whole: it has every field of its key, which name the list that it is in, its score, the whole
+// second that it was added, and whatever else the owner asks of it.
+bool isWhole(const Json& entry, std::string_view key, const ScoresFile::Options& options) {
+    const auto timestamp = storedValues::number(storedValues::field(entry, "timestamp"), 0, LATEST_TIMESTAMP);
+    const auto hasField = [&](const std::string& name) { return entry.contains(name); };
+    return entry.is_object() && scoreOf(entry) && timestamp && *timestamp == std::floor(*timestamp) &&
+           std::ranges::all_of(options.levelKeyFrom, hasField) && keyOf(entry, options) == key &&
+           (!options.isComplete || options.isComplete(entry));
+}
+
 // Into a list of the best, if it is one of them.
-void offer(Json& list, Json entry, std::size_t maxScores) {
+void offer(Json& list, std::string_view key, Json entry, const ScoresFile::Options& options) {
     // Most of a long list cannot make it, and is passed over before the costlier checks.
-    const bool canEnter = list.size() < maxScores || ranksBefore(entry, list.back());
-    if (canEnter && scoreOf(entry) && encodeJson(entry).size() <= LARGEST_ENTRY) {
-        enter(list, std::move(entry), maxScores);
+    const bool canEnter = list.size() < options.maxScores || ranksBefore(entry, list.back());
+    if (canEnter && isWhole(entry, key, options) && encodeJson(entry).size() <= LARGEST_ENTRY) {
+        enter(list, std::move(entry), options.maxScores);
     }
 }
 
-Json bestOf(const Json& stored, std::size_t maxScores) {
+Json bestOf(const Json& stored, std::string_view key, const ScoresFile::Options& options) {
     Json list = Json::array();
     if (stored.is_array()) {
         for (const Json& entry : stored) {
-            offer(list, entry, maxScores);
+            offer(list, key, entry, options);
         }
     }
     return list;
@@ -63,28 +84,16 @@ Json bestOf(const Json& stored, std::size_t maxScores) {
 } // namespace
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
-    const std::size_t maxScores = options.maxScores;
     const auto top = [isOwnKey = options.isOwnKey](std::string_view key) -> std::optional<StoredLayout::Value> {
         if (isOwnKey && !isOwnKey(key)) {
             return std::nullopt;
         }
         return StoredLayout::Value{StoredLayout::Kind::List, StoredLayout::Twice::Join};
     };
-    // However long a list has grown, and whatever it holds, its best entries are kept.
-    const auto keepBest = [maxScores](Json& content) -> std::optional<std::string> {
-        bool hasTakenOut = false;
-        for (auto& [key, list] : content.items()) {
-            if (list.is_array()) {
-                Json best = bestOf(list, maxScores);
-                hasTakenOut = hasTakenOut || best.size() < list.size();
-                list = std::move(best);
-            }
-        }
-        return hasTakenOut ? std::optional<std::string>("holds more than the game keeps of it") : std::nullopt;
-    };
-    return {.layout = {.top = top,
-                       .takeIn = [maxScores](Json& list, Json entry) { offer(list, std::move(entry), maxScores); }},
-            .tidy = keepBest};
+    // However long a list has grown, and whatever it holds, its best whole entries are kept.
+    return {.layout = {.top = top, .takeIn = [options](std::string_view key, Json& list, Json entry) {
+                           offer(list, key, std::move(entry), options);
+                       }}};
 }
 
 ScoresFile::ScoresFile(Documents& documents, const System& system, Console& console, Options options)
@@ -124,22 +133,24 @@ void ScoresFile::takeInWhatOthersAdded(const Json& stored) {
     }
     for (const auto& [key, list] : stored.items()) {
         const auto kept = scores_->find(key);
-        if (kept == scores_->end()) {
+        // What is not the table's is another program's, as it stands now. Only a list that one copy or another has
+        // changed is made anew of the best whole entries of both: any other is written back as it was read.
+        if (kept == scores_->end() || (options_.isOwnKey && !options_.isOwnKey(key))) {
             (*scores_)[key] = list;
-        } else if (kept->is_array() && list.is_array()) {
+        } else if (kept->is_array() && list.is_array() && *kept != list) {
             Json merged = *kept;
             for (const Json& entry : list) {
                 if (std::find(kept->begin(), kept->end(), entry) == kept->end()) {
                     merged.push_back(entry);
                 }
             }
-            *kept = bestOf(merged, options_.maxScores);
+            *kept = bestOf(merged, key, options_);
         }
     }
 }
 
 Json ScoresFile::localScores(const Json& record) const {
-    const std::string key = keyOf(record);
+    const std::string key = keyOf(record, options_);
     return key.empty() ? *scores_ : listUnder(key);
 }
 
@@ -148,13 +159,13 @@ bool ScoresFile::add(Json record) {
         throw FatalError("'score' is a required field");
     }
     record["timestamp"] = system_.calendarTime();
-    const std::string key = keyOf(record);
+    const std::string key = keyOf(record, options_);
     Json& list = (*scores_)[key] = listUnder(key);
     return enter(list, std::move(record), options_.maxScores) == 0;
 }
 
 void ScoresFile::clear(const Json& record) {
-    if (const std::string key = keyOf(record); key.empty()) {
+    if (const std::string key = keyOf(record, options_); key.empty()) {
         scores_->clear();
     } else {
         (*scores_)[key] = Json::array();
@@ -194,18 +205,8 @@ std::int64_t ScoresFile::timestampOf(const Json& entry) {
     return static_cast<std::int64_t>(timestamp.value_or(0));
 }
 
-std::string ScoresFile::keyOf(const Json& record) const {
-    std::string key;
-    for (const std::string& name : options_.levelKeyFrom) {
-        if (const Json value = storedValues::field(record, name); !value.is_null()) {
-            key += (key.empty() ? "" : "-") + storedValues::text(value).value_or(value.dump());
-        }
-    }
-    return key;
-}
-
 Json ScoresFile::listUnder(const std::string& key) const {
-    return bestOf(storedValues::field(*scores_, key), options_.maxScores);
+    return bestOf(storedValues::field(*scores_, key), key, options_);
 }
 
 } // namespace kelbrin::vorthane

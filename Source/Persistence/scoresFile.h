@@ -18,8 +18,12 @@ public:
         std::string filename = "scores.json";
         std::size_t maxScores = 10;
         std::vector<std::string> levelKeyFrom = {"level"};
-        // The keys whose lists stay when the file has grown far beyond the table's size. Left empty, every key's.
+        // The keys whose lists stay when the file has grown far beyond the table's size, or is damaged. Left empty,
+        // every key's.
         std::function<bool(std::string_view key)> isOwnKey;
+        // What else an entry must hold to count, beside its key's fields, its score and its timestamp. Left empty,
+        // nothing.
+        std::function<bool(const nlohmann::json& entry)> isComplete;
     };
 
     ScoresFile(Documents& documents, const System& system, Console& console, Options options);
@@ -55,7 +59,6 @@ private:
     void printSaveFailure(const Documents::Failure& failure);
     // Entries of the stored map that the one in memory lacks.
     void takeInWhatOthersAdded(const nlohmann::json& stored);
-    std::string keyOf(const nlohmann::json& record) const;
     nlohmann::json listUnder(const std::string& key) const;
 
     Options options_;

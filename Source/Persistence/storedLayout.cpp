@@ -4,9 +4,9 @@
 
 namespace kelbrin::vorthane {
 
-void StoredLayout::takeInto(nlohmann::json& list, nlohmann::json element) const {
+void StoredLayout::takeInto(std::string_view topKey, nlohmann::json& list, nlohmann::json element) const {
     if (takeIn) {
-        takeIn(list, std::move(element));
+        takeIn(topKey, list, std::move(element));
     } else {
         list.push_back(std::move(element));
     }
@@ -21,6 +21,10 @@ bool StoredLayout::fits(const nlohmann::json& value, Kind kind) {
     case Kind::List: return value.is_array();
     }
     return false;
+}
+
+bool StoredLayout::fitsWhatIsWritten(const nlohmann::json& value, Value kept) {
+    return fits(value, kept.kind) && (!kept.couldBeWritten || kept.couldBeWritten(value));
 }
 
 } // namespace kelbrin::vorthane

@@ -21,6 +21,9 @@ struct StoredLayout {
     struct Value {
         Kind kind;
         Twice twice = Twice::KeepLast;
+        // Whether the game could have written it, of a value of its kind. What a damaged file holds beyond that is
+        // damage too. Left out, any value of the kind could be.
+        bool (*couldBeWritten)(const nlohmann::json& value) = nullptr;
     };
 
     // The owner's texts are a few characters long. One far longer is of no use, and would keep a file large.
@@ -32,14 +35,16 @@ struct StoredLayout {
     std::function<std::optional<Value>(std::string_view topKey, std::string_view key)> member;
     // How a map, read whole, joins the list under a top-level key, one at a time, so that a list of any length never
     // sits in memory whole. Left empty, it is appended.
-    std::function<void(nlohmann::json& list, nlohmann::json element)> takeIn;
+    std::function<void(std::string_view topKey, nlohmann::json& list, nlohmann::json element)> takeIn;
 
     std::optional<Value> memberOf(std::string_view topKey, std::string_view key) const {
         return member ? member(topKey, key) : std::nullopt;
     }
-    void takeInto(nlohmann::json& list, nlohmann::json element) const;
+    void takeInto(std::string_view topKey, nlohmann::json& list, nlohmann::json element) const;
     // Whether the value is of the kind, and of a size that the owner keeps.
     static bool fits(const nlohmann::json& value, Kind kind);
+    // The same, and whether the game could have written it, as a damaged file is read.
+    static bool fitsWhatIsWritten(const nlohmann::json& value, Value kept);
 };
 
 } // namespace kelbrin::vorthane

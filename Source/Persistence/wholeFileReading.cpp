@@ -57,7 +57,7 @@ public:
         }
         if (topValue_->kind == Kind::List) {
             if (depth == 2 && event == JsonEvent::ObjectEnd) {
-                layout_.takeInto(takenIn_.try_emplace(topKey_, Json::array()).first->second, std::move(met));
+                layout_.takeInto(topKey_, takenIn_.try_emplace(topKey_, Json::array()).first->second, std::move(met));
                 return false;
             }
             // The owner's entries are flat: a map or list inside one is of no use, and the decoder would look through

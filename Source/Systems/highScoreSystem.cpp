@@ -6,17 +6,25 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kelbrin::vorthane {
 namespace {
 
 using Json = nlohmann::json;
 
-// Shown for a stored score whose initials are unusable.
-constexpr char UNKNOWN_INITIALS[] = "---";
+// The fields of an entry that name its stage.
+constexpr const char* STAGE_FIELDS[] = {"mode", "level", "stage"};
 
 Json recordFor(const StageKey& stage) {
     return {{"mode", stage.modeName}, {"level", stage.levelName}, {"stage", stage.stageName}};
+}
+
+// Beside what every scores file asks of an entry: the names of its stage are texts, and it has the player's initials.
+bool isComplete(const Json& entry) {
+    const auto isText = [&](const char* field) { return storedValues::field(entry, field).is_string(); };
+    return std::ranges::all_of(STAGE_FIELDS, isText) &&
+           storedValues::initials(storedValues::field(entry, "initials")).has_value();
 }
 
 } // namespace
@@ -25,8 +33,9 @@ HighScoreSystem::HighScoreSystem(Documents& documents, const System& system, Con
                                  const GameStructure& gameStructure, DummyAnalytics& analytics)
     : scoresFile_(documents, system, console,
                   {.maxScores = MAXIMUM_NUMBER_OF_HIGH_SCORES_PER_STAGE,
-                   .levelKeyFrom = {"mode", "level", "stage"},
-                   .isOwnKey = [&gameStructure](std::string_view key) { return gameStructure.hasStageKey(key); }}),
+                   .levelKeyFrom = {std::begin(STAGE_FIELDS), std::end(STAGE_FIELDS)},
+                   .isOwnKey = [&gameStructure](std::string_view key) { return gameStructure.hasStageKey(key); },
+                   .isComplete = isComplete}),
       analytics_(analytics) {}
 
 void HighScoreSystem::prepare() {
@@ -43,8 +52,9 @@ void HighScoreSystem::reset() {
 std::vector<HighScore> HighScoreSystem::getHighScores(const StageKey& stage) const {
     std::vector<HighScore> highScores;
     for (const Json& entry : scoresFile_.localScores(recordFor(stage))) {
-        highScores.push_back({storedValues::initials(storedValues::field(entry, "initials")).value_or(UNKNOWN_INITIALS),
-                              entry.at("score").get<double>(), ScoresFile::timestampOf(entry)});
+        // Only whole entries are listed.
+        highScores.push_back(
+            {entry.at("initials").get<std::string>(), entry.at("score").get<double>(), ScoresFile::timestampOf(entry)});
     }
     return highScores;
 }

@@ -22,11 +22,9 @@ std::string fileOf(std::initializer_list<const char*> keys, const std::string& v
 }
 
 TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
-    // Some of these are not JSON that can be decoded, as a number past the largest that the decoder holds, or hold
-    // entries that the table has no use for or counts past the largest, which is told once of each file as it is put
-    // aside.
+    // Some of these are not JSON that can be decoded, as a number past the largest that the decoder holds, which is
+    // told once of each file as it is put aside. Entries that the table cannot count are passed over without a word.
     const std::string damaged[] = {"general.json is damaged: ", "scores.json is damaged: "};
-    const std::string tidied[] = {"scores.json holds more than the game keeps of it. "};
     const struct {
         std::string value;
         std::span<const std::string> troubles;
@@ -37,7 +35,7 @@ TEST(StoredFiles, WhateverTheyHoldAStageCanBePickedPlayedAndItsScoreKept) {
         {"\"\xff\xfe\xfd\"", damaged},
         {R"({"EXTREME-LEVEL 01-STAGE 01": 2147483648, "modeName": []})", {}},
         {R"([7, {}, {"score": "9"}, {"score": 1e300}, {"score": 999999999999, "initials": 4, "timestamp": -1e99}])",
-         tidied},
+         {}},
         {std::string(2'000, '[') + std::string(2'000, ']'), damaged},
     };
     for (const auto& [value, troubles] : cases) {

@@ -225,6 +225,22 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
         {replaced("37,", "375"), without({"/creditsAvailable"})},
         {replaced("37,", "37{"), without({"/creditsAvailable"})},
         {replaced(R"("soundEffectsVolume":0.8)", R"("soundEffectsVolume":0,8)"), without({"/soundEffectsVolume"})},
+        // Nor is a number that the decoder stops in, which never reads as a larger one.
+        {replaced("37,", "3e,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3E,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3.,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3-,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3+,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3t,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3f,"), without({"/creditsAvailable"})},
+        {replaced("37,", "3n,"), without({"/creditsAvailable"})},
+        {replaced("12,", "1e,"), without({"/numberOfTimesAppOpened"})},
+        {replaced("12,", "1.,"), without({"/numberOfTimesAppOpened"})},
+        {replaced("12,", "1-,"), without({"/numberOfTimesAppOpened"})},
+        {replaced("12,", "1t,"), without({"/numberOfTimesAppOpened"})},
+        // A star score that the map's lost bracket runs into the digits of.
+        {replaced(R"("EASY-LEVEL 01-STAGE 02":3},)", R"("EASY-LEVEL 01-STAGE 02":37,)"),
+         without({"/starScores/EASY-LEVEL 01-STAGE 02"})},
         // A lost quote or colon, and damage between members.
         {replaced(R"("creditsAvailable")", R"("creditsAvailable)"), without({"/creditsAvailable"})},
         {replaced(R"("graphicsSetting")", R"("graphicsSetting[)"), without({"/graphicsSetting"})},
@@ -291,7 +307,48 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
     }
 }
 
-TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemberThatHoldsIt) {
+TEST_F(GeneralDataStoreTest, ADamagedFileDropsAValueThatTheGameNeverWritesWhereAWholeOneKeepsIt) {
+    const Json whole = Json::parse(
+        R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
+        R"("numberOfTimesAppRatingAsked":1,"starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3}})");
+    const struct {
+        const char* pointer;
+        const char* value;
+    } cases[] = {
+        {"/creditsAvailable", "-1"},
+        {"/creditsAvailable", "2.5"},
+        {"/numberOfTimesAppRatingAsked", "-3"},
+        {"/graphicsSetting", "0"},
+        {"/graphicsSetting", "4"},
+        {"/graphicsSetting", "1.5"},
+        {"/musicVolume", "1.5"},
+        {"/musicVolume", "-0.25"},
+        {"/lastInitials", R"("ZEDS")"},
+        {"/lastInitials", R"("ZE")"},
+        {"/starScores/EASY-LEVEL 01-STAGE 01", "4"},
+        {"/starScores/EASY-LEVEL 01-STAGE 01", "-1"},
+        {"/starScores/EASY-LEVEL 01-STAGE 01", "2.5"},
+    };
+    for (const auto& [pointer, value] : cases) {
+        const Json::json_pointer member{pointer};
+        Json stored = whole;
+        stored[member] = Json::parse(value);
+        for (const bool isDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(pointer) + ' ' + value + (isDamaged ? " in a damaged file" : ""));
+            remove_all(pathOf(ASIDE_NAME));
+            plant(FILE_NAME, stored.dump() + (isDamaged ? "x" : ""));
+            nextRun().recordAppOpened();
+            Json expected = stored;
+            expected["numberOfTimesAppOpened"] = 1;
+            if (isDamaged) {
+                expected[member.parent_pointer()].erase(member.back());
+            }
+            EXPECT_EQ(jsonOf(FILE_NAME), expected);
+        }
+    }
+}
+
+TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemberThatHoldsItAndGrowsNoValue) {
     const std::string whole = R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
                               R"("numberOfTimesAppOpened":12,"numberOfTimesAppRatingAsked":1,"soundEffectsVolume":0.8,)"
                               R"("stageToContinue":{"levelName":"LEVEL 01","modeName":"EASY","stageName":"STAGE 02"},)"
@@ -307,35 +364,40 @@ TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemb
         Bytes bytes;
         Bytes outerBytes;
     };
-    const auto bytesOf = [&](const std::string& key, std::size_t from) {
-        const std::size_t start = whole.find('"' + key + "\":", from);
-        const std::size_t valueAt = start + key.size() + 3;
-        Json value;
-        return std::pair{start, valueAt + *decodeValueBefore(whole.substr(valueAt), {.closing = '}'}, value)};
-    };
     std::vector<Member> members;
     for (const auto& [key, value] : expected.items()) {
-        const auto topBytes = bytesOf(key, 0);
+        const Bytes topBytes = byteSweep::memberAt(whole, byteSweep::keyAt(whole, key));
         if (!value.is_object()) {
             members.push_back({Json::json_pointer{"/" + key}, topBytes, topBytes});
             continue;
         }
         for (const auto& entry : value.items()) {
-            members.push_back(
-                {Json::json_pointer{"/" + key + "/" + entry.key()}, bytesOf(entry.key(), topBytes.first), topBytes});
+            members.push_back({Json::json_pointer{"/" + key + "/" + entry.key()},
+                               byteSweep::memberAt(whole, byteSweep::keyAt(whole, entry.key(), topBytes.first)),
+                               topBytes});
         }
     }
-    damageEachByte(FILE_NAME, whole, members, [&](const std::string& text, const auto& mayGo) {
-        nextRun().recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
-        const Json kept = jsonOf(FILE_NAME);
+    damageEachByte(FILE_NAME, whole, members, [&](const byteSweep::Damage& damage, const auto& mayGo) {
+        GeneralDataStore(neverFlushed, engine.console, core.gameStructure, core.dummyAnalytics)
+            .recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
+        const Json kept = sweptJsonOf(FILE_NAME);
         for (const Member& member : members) {
+            const Json& was = expected[member.pointer];
+            const Json now = kept.contains(member.pointer) ? kept[member.pointer] : Json();
             if (!mayGo(member)) {
-                EXPECT_EQ(kept.contains(member.pointer) ? kept[member.pointer] : Json(), expected[member.pointer])
-                    << member.pointer << " of " << text;
+                EXPECT_EQ(now, was) << member.pointer << " of " << damage.text;
+            } else if (!damage.isWhole) {
+                // A count that is lost starts again from the opening.
+                const bool isLost =
+                    now.is_null() || (member.pointer.to_string() == "/numberOfTimesAppOpened" && now == 1);
+                EXPECT_TRUE(now == was || isLost) << member.pointer << " of " << damage.text << " kept as " << now;
+            } else if (now.is_number() && !damage.isDigitForDigit()) {
+                // What decodes whole stays as it reads, as though it was written so, but no value grows.
+                EXPECT_LE(now, was) << member.pointer << " of " << damage.text;
             }
         }
         // Never a first opening, which would grant the credits.
-        EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << text;
+        EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << damage.text;
     });
 }
 

@@ -22,6 +22,13 @@ struct HighScoresTest : StoredFileFixture {
         }
     }
 
+    // As the game writes it.
+    static std::string entry(const StageKey& stage, double score, const char* initials, std::int64_t timestamp) {
+        return Json{{"mode", stage.modeName}, {"level", stage.levelName}, {"stage", stage.stageName},
+                    {"score", score},         {"initials", initials},     {"timestamp", timestamp}}
+            .dump();
+    }
+
     std::string initialsInOrder() const { return initialsInOrder(stage); }
 
     std::string initialsInOrder(const StageKey& ofStage) const {
@@ -75,29 +82,72 @@ TEST_F(HighScoresTest, KeepsTheBestTenOfEachStageInTheFile) {
     EXPECT_EQ(textOf(FILE_NAME), "{}");
 }
 
-TEST_F(HighScoresTest, UnusableEntriesAreSkippedAndUnknownKeysSurvive) {
-    plant(FILE_NAME, R"({"note": "kept", "EASY-LEVEL 01-BOSS": 7, "EASY-LEVEL 01-STAGE 01": [
-        {"score": 5, "initials": "NEW", "timestamp": 200}, {"score": 5, "initials": "OLD", "timestamp": 100},
-        {"initials": "NIL"}, {"score": "9", "initials": "TXT"}, {"score": 1e300, "initials": "BIG"}, 3, [],
-        {"score": 6, "initials": 1, "timestamp": "never"}]})");
+TEST_F(HighScoresTest, OnlyWholeEntriesCountAndAWholeFileIsWrittenBackAsItWasRead) {
+    const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
+    const std::string whole = entry(stage, 5, "OLD", 100);
+    // Each of these lacks a field, or has one of another kind, or is listed under another stage than its own.
+    const auto without = [&](const char* field) {
+        Json partial = Json::parse(entry(stage, 9, "BAD", 100));
+        partial.erase(field);
+        return partial.dump();
+    };
+    const std::string unusable[] = {
+        without("initials"),
+        without("score"),
+        without("timestamp"),
+        without("mode"),
+        without("level"),
+        without("stage"),
+        entry(later, 9, "BAD", 100),
+        entry(stage, 9, "BADS", 100),
+        R"({"initials":"BAD","level":"LEVEL 01","mode":"EASY","score":9,"stage":"STAGE 01","timestamp":100.5})",
+        entry(stage, 1e300, "BAD", 100),
+        entry(stage, -9, "BAD", 100),
+        R"({"initials":"BAD","level":1,"mode":"EASY","score":9,"stage":"STAGE 01","timestamp":100})",
+        R"({"initials":"BAD","level":"LEVEL 01","mode":"EASY","score":"9","stage":"STAGE 01","timestamp":100})",
+        R"({"initials":"BAD","level":"LEVEL 01","mode":"EASY","score":9,"stage":"STAGE 01","timestamp":"never"})",
+        "3",
+        "[]",
+    };
+    std::string list = entry(stage, 5, "NEW", 200) + ',' + whole;
+    for (const std::string& each : unusable) {
+        list += ',' + each;
+    }
+    const std::string text = fmt::format(
+        R"({{"note": "kept", "otherApp": [1, 2, 3], "EASY-LEVEL 01-BOSS": 7, "{}": [{}]}})", stage.text(), list);
+    plant(FILE_NAME, text);
     table.prepare();
-    EXPECT_EQ(initialsInOrder(), "--- OLD NEW ");
+    EXPECT_EQ(initialsInOrder(), "OLD NEW ");
+    EXPECT_EQ(table.calculateWouldBeHighScoreRank(stage, 6).rank, 1);
+    // Nothing is told or put aside, and what the game has not changed stays as it was.
+    EXPECT_THAT(printedLines(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(pathOf("scores.json.corrupt")));
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(text));
 
     const StageKey boss{"EASY", "LEVEL 01", "BOSS"};
     table.addHighScore(boss, 1, "AAA");
     EXPECT_EQ(table.getHighScores(boss).size(), 1);
-    EXPECT_EQ(jsonOf(FILE_NAME)["note"], "kept");
+    Json expected = Json::parse(text);
+    expected[boss.text()] = jsonOf(FILE_NAME)[boss.text()];
+    EXPECT_EQ(jsonOf(FILE_NAME), expected);
+
+    // The list that the game changes keeps only what counts.
+    table.addHighScore(stage, 6, "TOP");
+    EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 3);
+    EXPECT_EQ(jsonOf(FILE_NAME)["otherApp"], Json::parse("[1, 2, 3]"));
 }
 
 TEST_F(HighScoresTest, AFileGrownFarBeyondTheTableKeepsTheBestTenOfEachStageAndPutsTheRestAside) {
     // Several megabytes, far more than the table of every stage takes.
     constexpr int ENTRIES = 100'000;
-    std::string list = R"({"score": 1e9, "initials": "BIG", "ballast": ")" + std::string(2'000'000, 'x') + R"("}, "x")";
-    for (int entry = 0; entry < ENTRIES; ++entry) {
-        list += fmt::format(R"(, {{"score": {}, "initials": "{}"}})", entry, entry < ENTRIES - 10 ? "AAA" : "TOP");
+    Json ballasted = Json::parse(entry(stage, 1e9, "BIG", 1));
+    ballasted["ballast"] = std::string(2'000'000, 'x');
+    std::string list = ballasted.dump() + R"(, "x")";
+    for (int each = 0; each < ENTRIES; ++each) {
+        list += ", " + entry(stage, each, each < ENTRIES - 10 ? "AAA" : "TOP", 1);
     }
-    const std::string text =
-        R"({"note": "not the game's", "NOT A STAGE": [{"score": 5}], ")" + stage.text() + R"(": [)" + list + "]}";
+    const std::string text = R"({"note": "not the game's", "NOT A STAGE": [)" + entry(stage, 5, "NOT", 1) + R"(], ")" +
+                             stage.text() + R"(": [)" + list + "]}";
     plant(FILE_NAME, text);
     table.prepare();
 
@@ -115,15 +165,15 @@ TEST_F(HighScoresTest, AFileGrownFarBeyondTheTableKeepsTheBestTenOfEachStageAndP
 }
 
 TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage) {
-    const std::string entry = R"({"score": 5, "initials": "OLD", "timestamp": 1})";
-    const std::string damaged = R"({")" + stage.text() + R"(": [)" + entry + R"(], "EASY)";
+    const std::string old = entry(stage, 5, "OLD", 1);
+    const std::string damaged = R"({")" + stage.text() + R"(": [)" + old + R"(], "EASY)";
     for (const auto& [text, aside] : {std::pair{std::string("[]"), std::string()}, {damaged, damaged}}) {
         plant(FILE_NAME, text);
         table.prepare();
         EXPECT_EQ(textOf("scores.json.corrupt"), aside);
     }
     EXPECT_EQ(initialsInOrder(), "OLD ");
-    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({")" + stage.text() + R"(": [)" + entry + "]}"));
+    EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(R"({")" + stage.text() + R"(": [)" + old + "]}"));
     EXPECT_THAT(printedLines(),
                 ElementsAre(putAsideLine(FILE_NAME, "scores.json.corrupt",
                                          fmt::format("is damaged: it ends too soon, after byte {}", damaged.size()),
@@ -133,11 +183,6 @@ TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage
 TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
     const StageKey later{"EASY", "LEVEL 01", "STAGE 02"};
     const StageKey boss{"EASY", "LEVEL 01", "BOSS"};
-    // As the game writes them.
-    const auto entry = [](const StageKey& stage, int score, const char* initials, int timestamp) {
-        return fmt::format(R"({{"initials":"{}","level":"{}","mode":"{}","score":{},"stage":"{}","timestamp":{}}})",
-                           initials, stage.levelName, stage.modeName, score, stage.stageName, timestamp);
-    };
     const std::string whole =
         fmt::format(R"({{"{}":[{}],"{}":[{},{},{}],"{}":[{}]}})", boss.text(), entry(boss, 900, "BOS", 10),
                     stage.text(), entry(stage, 700, "ONE", 11), entry(stage, 500, "TWO", 12),
@@ -162,9 +207,14 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
         {replaced("{", "["), "BOS ", "ONE TWO SIX ", "LAT "},
         {replaced("{", "]"), "BOS ", "ONE TWO SIX ", "LAT "},
         {replaced(R"([{"initials")", R"([{]initials")"), "", "ONE TWO SIX ", "LAT "},
-        // An entry that stands whole stays, though it may have lost a field.
-        {replaced(R"("timestamp":11)", R"("time]tamp":11)"), "BOS ", "ONE TWO SIX ", "LAT "},
+        // An entry counts only whole, with every field of its own, and is dropped alone.
+        {replaced(R"("timestamp":11)", R"("time]tamp":11)"), "BOS ", "TWO SIX ", "LAT "},
         {replaced(R"("timestamp":11)", R"("timestamp"{11)"), "BOS ", "TWO SIX ", "LAT "},
+        {replaced(R"(,"level":"LEVEL 01","mode":"EASY","score":700)",
+                  R"(,"level":"LEVEL 01","mode":"EASY"{"score":700)"),
+         "BOS ", "TWO SIX ", "LAT "},
+        {replaced(R"("score":700.0,)", R"("score":700}0,)"), "BOS ", "TWO SIX ", "LAT "},
+        {replaced(R"("mode":"EASY","score":700)", R"("mode":"HARD","score":700)"), "BOS ", "TWO SIX ", "LAT "},
         {replaced(R"("initials":"TWO")", R"("initials":[TWO")"), "BOS ", "ONE SIX ", "LAT "},
         {replaced(R"(,{"initials":"TWO")", R"(,}"initials":"TWO")"), "BOS ", "ONE SIX ", "LAT "},
         {replaced(R"(,{"initials":"TWO")", R"(,{{initials":"TWO")"), "BOS ", "ONE SIX ", "LAT "},
@@ -197,67 +247,93 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
         if (decodeJson(text).is_discarded()) {
             EXPECT_TRUE(textOf("scores.json.corrupt") == text);
         }
-        // And what stays is written back whole.
-        EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), std::string_view(stageKept).size() / 4);
+        // What stays of a damaged file is written back whole, and a whole one as it was.
+        if (std::filesystem::exists(pathOf("scores.json.corrupt"))) {
+            EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), std::string_view(stageKept).size() / 4);
+        } else {
+            EXPECT_EQ(jsonOf(FILE_NAME), Json::parse(text));
+        }
     }
 }
 
-TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatHoldsIt) {
+TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatHoldsItAndKeepsNoEntryInPart) {
     const StageKey stages[] = {{"EASY", "LEVEL 01", "BOSS"}, stage, {"EASY", "LEVEL 01", "STAGE 02"}};
-    const auto entry = [](const StageKey& stage, int score, const char* initials, int timestamp) {
-        return fmt::format(R"({{"initials":"{}","level":"{}","mode":"{}","score":{},"stage":"{}","timestamp":{}}})",
-                           initials, stage.levelName, stage.modeName, score, stage.stageName, timestamp);
-    };
-    const std::string whole =
-        fmt::format(R"({{"{}":[{}],"{}":[{},{}],"{}":[{}]}})", stages[0].text(), entry(stages[0], 900, "BOS", 10),
-                    stages[1].text(), entry(stages[1], 700, "ONE", 11), entry(stages[1], 500, "TWO", 12),
-                    stages[2].text(), entry(stages[2], 800, "LAT", 14));
-    // Each entry, with where it stands and where the list of its stage stands, its comma or bracket included.
+    // As the game writes it, after a few stages played.
+    const std::string whole = fmt::format(
+        R"({{"{}":[{}],"{}":[{},{}],"{}":[{}]}})", stages[0].text(), entry(stages[0], 12650, "BOS", 1767225600),
+        stages[1].text(), entry(stages[1], 4321, "ONE", 1767229211), entry(stages[1], 875, "TWO", 1767312345),
+        stages[2].text(), entry(stages[2], 8400, "LAT", 1767400000));
+    // Each entry, found by its initials, with where it stands and where the list of its stage stands, its comma or
+    // bracket included.
     struct Entry {
         const StageKey* stage;
-        HighScore score;
+        Json written;
         Bytes bytes;
         Bytes outerBytes;
     };
     std::vector<Entry> entries;
     for (const StageKey& each : stages) {
-        const std::size_t listStart = whole.find('"' + each.text() + "\":");
-        const std::size_t listAt = listStart + each.text().size() + 3;
-        const std::size_t listEnd = listAt + *endOfValueBefore(whole.substr(listAt), {.closing = '}'});
-        for (std::size_t at = listAt + 1; at < listEnd;) {
-            Json value;
-            const std::size_t end = at + *decodeValueBefore(whole.substr(at), {.closing = ']'}, value);
-            entries.push_back(
-                {&each, {value["initials"], value["score"], value["timestamp"]}, {at, end}, {listStart, listEnd}});
-            at = end + 1;
+        const Bytes listBytes = byteSweep::memberAt(whole, byteSweep::keyAt(whole, each.text()));
+        for (std::size_t at = whole.find(R"("initials")", listBytes.first); byteSweep::holds(listBytes, at);
+             at = whole.find(R"("initials")", at + 1)) {
+            const std::size_t start = whole.rfind('{', at);
+            const std::size_t end = whole.find_first_of(",]", whole.find('}', at));
+            entries.push_back({&each, Json::parse(whole.substr(start, end - start)), {start, end}, listBytes});
         }
     }
-    const auto isKept = [](const std::vector<HighScore>& kept, const HighScore& score) {
-        return std::ranges::any_of(kept, [&](const HighScore& each) {
-            return each.initials == score.initials && each.score == score.score && each.timestamp == score.timestamp;
-        });
+    const auto isShownAs = [](const Json& written, const HighScore& shown) {
+        return written["initials"] == shown.initials && written["score"] == shown.score &&
+               written["timestamp"] == shown.timestamp;
+    };
+    const auto isWritten = [&](const StageKey& stage, const HighScore& shown) {
+        return std::ranges::any_of(
+            entries, [&](const Entry& each) { return each.stage == &stage && isShownAs(each.written, shown); });
     };
 
-    damageEachByte(FILE_NAME, whole, entries, [&](const std::string& text, const auto& mayGo) {
+    damageEachByte(FILE_NAME, whole, entries, [&](const byteSweep::Damage& damage, const auto& mayGo) {
+        HighScoreSystem table(neverFlushed, engine.services.system, engine.console, core.gameStructure,
+                              core.dummyAnalytics);
         table.prepare();
+        double highestThatMayGo = 0;
         for (const Entry& each : entries) {
-            if (!mayGo(each)) {
-                EXPECT_TRUE(isKept(table.getHighScores(*each.stage), each.score))
-                    << each.score.initials << " of " << text;
+            const Json& written = each.written;
+            if (mayGo(each)) {
+                highestThatMayGo = std::max(highestThatMayGo, written["score"].get<double>());
+            } else {
+                EXPECT_TRUE(std::ranges::any_of(table.getHighScores(*each.stage),
+                                                [&](const HighScore& shown) { return isShownAs(written, shown); }))
+                    << written << " of " << damage.text;
+            }
+        }
+        // Of a file that decodes whole, an entry stays as it reads, as though it was written so, but no score grows.
+        for (const StageKey& each : stages) {
+            for (const HighScore& shown : table.getHighScores(each)) {
+                EXPECT_TRUE(isWritten(each, shown) ||
+                            (damage.isWhole && (shown.score <= highestThatMayGo || damage.isDigitForDigit())))
+                    << shown.initials << ' ' << shown.score << " of " << damage.text;
+            }
+        }
+        // What a damaged file keeps is what was written, entry by entry.
+        if (!damage.isWhole) {
+            for (const auto& [key, list] : sweptJsonOf(FILE_NAME).items()) {
+                for (const Json& kept : list) {
+                    EXPECT_TRUE(std::ranges::any_of(entries, [&](const Entry& each) { return each.written == kept; }))
+                        << kept << " of " << damage.text;
+                }
             }
         }
     });
 }
 
 TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {
-    const std::string entry = R"({"score":5,"initials":"ONE","timestamp":1})";
+    const std::string one = entry(stage, 5, "ONE", 1);
     const struct {
         std::string text;
         std::string trouble;
     } cases[] = {
-        {'{' + fmt::format(R"("{0}":[{1}],"{0}":[{1}])", stage.text(), entry) + '}',
+        {'{' + fmt::format(R"("{0}":[{1}],"{0}":[{1}])", stage.text(), one) + '}',
          R"(it gives "EASY-LEVEL 01-STAGE 01" 2 times)"},
-        {'{' + fmt::format(R"("{}":[{}].)", stage.text(), entry) + '}', "it is not JSON from byte 71 on"},
+        {'{' + fmt::format(R"("{}":[{}].)", stage.text(), one) + '}', "it is not JSON from byte 125 on"},
     };
     for (const auto& [text, trouble] : cases) {
         std::filesystem::remove(pathOf("scores.json.corrupt"));
@@ -272,13 +348,13 @@ TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {
 }
 
 TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAside) {
-    const std::string entry = R"({"score": 5, "initials": "OLD", "timestamp": 1})";
-    std::string large = R"({")" + stage.text() + R"(": [)" + entry;
+    const std::string old = entry(stage, 5, "OLD", 1);
+    std::string large = R"({")" + stage.text() + R"(": [)" + old;
     while (large.size() <= StoredFile::LARGEST_FILE_KEPT_WHOLE) {
-        large += ", " + entry;
+        large += ", " + old;
     }
     large += "]}";
-    const std::string damaged = R"({")" + stage.text() + R"(": [)" + entry + R"(], "EASY)";
+    const std::string damaged = R"({")" + stage.text() + R"(": [)" + old + R"(], "EASY)";
     int asides = 0;
     for (const std::string& text : {damaged, large}) {
         fillWith({5});

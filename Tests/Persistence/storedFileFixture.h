@@ -1,6 +1,7 @@
 // A game whose stored files a test can read and tamper with behind its back.
 #pragma once
 
+#include "Persistence/byteSweep.h"
 #include "Support/fullDisk.h"
 #include "Support/testCore.h"
 
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ struct StoredFileFixture : testing::Test, TestCore {
         const Documents::Turn turn{documents, "general.json"};
     };
 
+    using Bytes = byteSweep::Bytes;
+
     const StageKey stage{"EASY", "LEVEL 01", "STAGE 01"};
     // Waits for another copy only as long as a test can spare.
     Documents impatientDocuments{engine.documents.folder(), std::chrono::milliseconds{50}};
@@ -40,30 +44,32 @@ struct StoredFileFixture : testing::Test, TestCore {
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }
     Json jsonOf(const std::string& name) { return Json::parse(textOf(name)); }
 
-    // Where something stands in a file, from its first byte to its last.
-    using Bytes = std::pair<std::size_t, std::size_t>;
-    static bool holds(Bytes bytes, std::size_t at) { return bytes.first <= at && at <= bytes.second; }
+    // Where a sweep plants its files: a folder of its own, whose stores never reach the disk, so that no copy flushed
+    // earlier can stand in for a damaged file.
+    Documents neverFlushed{engine.documents.folder() / "sweep", engine.console, [](int) { return EIO; }};
+    Json sweptJsonOf(const std::string& name) const { return Json::parse(neverFlushed.read(name).content); }
 
-    // Plants the file with each byte in turn turned into each that damage makes most of, and hands `check` the text and
-    // whether a part of it may be lost: the innermost part that holds the byte, or where none does, every part whose
-    // outer bytes, of the map or list around it, hold the byte. A part has its `bytes` and `outerBytes`.
+    // Plants the file in the sweep's folder with each byte in turn turned into each that damage makes most of, and
+    // hands `check` the damage and whether a part of it may be lost: the innermost part that holds the byte, or where
+    // none does, every part whose outer bytes, of the map or list around it, hold the byte. A part has its `bytes` and
+    // `outerBytes`.
     template <typename Part, typename Check>
     void damageEachByte(const std::string& name, const std::string& whole, const std::vector<Part>& parts,
                         Check check) {
-        for (std::size_t at = 0; at < whole.size(); ++at) {
-            const auto owner = std::ranges::find_if(parts, [&](const Part& part) { return holds(part.bytes, at); });
+        std::filesystem::create_directory(neverFlushed.folder());
+        byteSweep::damageEachByte(whole, [&](const byteSweep::Damage& damage) {
+            const auto owner =
+                std::ranges::find_if(parts, [&](const Part& part) { return byteSweep::holds(part.bytes, damage.at); });
             const auto mayGo = [&](const Part& part) {
-                return owner != parts.end() ? &part == &*owner : holds(part.outerBytes, at);
+                return owner != parts.end() ? &part == &*owner : byteSweep::holds(part.outerBytes, damage.at);
             };
-            for (const char with : {'[', ']', '{', '}', '"', ',', ':', '7', 'x', '\0', '\xff'}) {
-                if (whole[at] != with) {
-                    std::string text = whole;
-                    text[at] = with;
-                    plant(name, text);
-                    check(text, mayGo);
-                }
-            }
-        }
+            // One damage at a time is put aside.
+            const std::filesystem::path path = neverFlushed.folder() / name;
+            std::filesystem::remove(path.string() + ".corrupt");
+            std::ofstream(path.string() + ".planted") << damage.text;
+            std::filesystem::rename(path.string() + ".planted", path);
+            check(damage, mayGo);
+        });
     }
 
     // What is printed when the file is put aside, the trouble and what stays in force first.

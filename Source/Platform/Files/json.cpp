@@ -181,14 +181,21 @@ std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEn
         return std::nullopt;
     }
     // The decoder has just read it whole, within the bound on the depth.
-    value = Json::parse(text.substr(0, *end), nullptr, false);
-    if (const std::optional<char> first = nextByte(text, 0); value.is_discarded() && first) {
-        // A number too large for the decoder: one of anything else, a list say, holds no more than it does.
-        if (*first != '-' && (*first < '0' || '9' < *first)) {
-            return std::nullopt;
-        }
-        value = *first == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    const std::string_view written = text.substr(0, *end);
+    value = Json::parse(written, nullptr, false);
+    if (!value.is_discarded()) {
+        return end;
     }
+    // Only a number that the decoder itself cannot hold reads as the largest that it holds. Anything else that it
+    // stops in, as "3e", "3." or "3t" where damage took the place of a digit, may not be what was written. Of a list
+    // say, the largest number says nothing.
+    const std::optional<char> first = nextByte(written, 0);
+    const std::optional<JsonFault> fault = faultIn(written);
+    if (!first || !fault || fault->kind != JsonFault::Kind::NumberTooLarge ||
+        (*first != '-' && (*first < '0' || '9' < *first))) {
+        return std::nullopt;
+    }
+    value = *first == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     return end;
 }
 

@@ -69,7 +69,8 @@ struct JsonEnding {
 
 // The one value that `text` begins with, if it ends where a member or element would: then it gives where the comma or
 // bracket after it stands. A value that runs into anything else, or to the end of the text, may not be what was
-// written, and gives none. A number too large for the decoder reads as the largest that it holds.
+// written, and gives none. A number that the decoder says is too large for it reads as the largest that it holds;
+// one that it stops in for any other reason, as "3e", gives none.
 std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, nlohmann::json& value);
 // Where the comma or bracket after that value stands, as `decodeValueBefore` would give it, without keeping the value;
 // and to `read`, how far the decoder read, whether or not the value ends there.
