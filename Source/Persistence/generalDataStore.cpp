@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace kelbrin::vorthane {
@@ -44,7 +45,8 @@ constexpr int MOST_STARS = 3;
 
 // What the game writes under each key. A count past the largest is held to it once read, damaged file or not.
 bool isCount(const Json& value) {
-    return value.is_number() && value.get<double>() >= 0 && value.get<double>() == std::floor(value.get<double>());
+    const auto count = storedValues::number(value, 0, std::numeric_limits<double>::max());
+    return count && *count == std::floor(*count);
 }
 
 bool isProfile(const Json& value) {

@@ -315,7 +315,8 @@ TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatH
         }
         // What a damaged file keeps is what was written, entry by entry.
         if (!damage.isWhole) {
-            for (const auto& [key, list] : sweptJsonOf(FILE_NAME).items()) {
+            const Json file = sweptJsonOf(FILE_NAME);
+            for (const auto& [key, list] : file.items()) {
                 for (const Json& kept : list) {
                     EXPECT_TRUE(std::ranges::any_of(entries, [&](const Entry& each) { return each.written == kept; }))
                         << kept << " of " << damage.text;
