@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 namespace kelbrin::vorthane {
@@ -43,10 +41,10 @@ struct OwnKey {
 constexpr int LARGEST_COUNT = 99'999'999;
 constexpr int MOST_STARS = 3;
 
-// What the game writes under each key. A count past the largest is held to it once read, damaged file or not.
+// What the game writes under each key. A count is written as a whole number, without a point or an exponent: one byte
+// of damage turns 109 into 1e9. One past the largest is held to it once read, damaged file or not.
 bool isCount(const Json& value) {
-    const auto count = storedValues::number(value, 0, std::numeric_limits<double>::max());
-    return count && *count == std::floor(*count);
+    return value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
 }
 
 bool isProfile(const Json& value) {
@@ -130,7 +128,7 @@ std::optional<std::string> holdCountsToTheLargest(Json& content) {
     std::optional<std::string> trouble;
     for (const Key key : {Key::TimesOpened, Key::TimesRatingAsked, Key::CreditsAvailable}) {
         const auto found = content.find(nameOf(key));
-        if (found != content.end() && found->is_number() && found->get<double>() > LARGEST_COUNT) {
+        if (found != content.end() && isCount(*found) && found->get<double>() > LARGEST_COUNT) {
             trouble = trouble.value_or(fmt::format("holds a count past the largest that the game keeps under \"{}\", "
                                                    "which it reads as {}",
                                                    nameOf(key), LARGEST_COUNT));
@@ -168,7 +166,7 @@ StoredFile::Change setting(Key key, Json value) {
 }
 
 std::optional<int> asCount(const Json& value) {
-    return storedValues::wholeNumber(value, 0, LARGEST_COUNT);
+    return isCount(value) ? storedValues::wholeNumber(value, 0, LARGEST_COUNT) : std::nullopt;
 }
 
 std::optional<int> asStars(const Json& value) {

@@ -1,6 +1,7 @@
 // Reads a damaged stored file by the keys that its owner knows, wherever each stands as a key: its text in quotes, then
-// blanks and a colon. The library decodes the value that follows, which counts only if it ends where a member ends and
-// is of the kind that its key takes. So whatever the damage, it costs only the member that it is in.
+// blanks and a colon. The library decodes the value that follows, which counts only if it ends where a member ends, is
+// of the kind that its key takes and is one that the game could have written. So whatever the damage, it costs only the
+// member that it is in, and leaves no value that the file did not hold.
 #pragma once
 
 #include "Persistence/storedLayout.h"

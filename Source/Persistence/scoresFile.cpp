@@ -54,7 +54,7 @@ std::string keyOf(const Json& record, const ScoresFile::Options& options) {
 
 // An entry counts only whole: it has every field of its key, which name the list that it is in, its score, the whole
 // second that it was added, and whatever else the owner asks of it.
-bool isWhole(const Json& entry, std::string_view key, const ScoresFile::Options& options) {
+bool isWholeEntry(const Json& entry, std::string_view key, const ScoresFile::Options& options) {
     const auto timestamp = storedValues::number(storedValues::field(entry, "timestamp"), 0, LATEST_TIMESTAMP);
     const auto hasField = [&](const std::string& name) { return entry.contains(name); };
     return entry.is_object() && scoreOf(entry) && timestamp && *timestamp == std::floor(*timestamp) &&
@@ -66,7 +66,7 @@ bool isWhole(const Json& entry, std::string_view key, const ScoresFile::Options&
 void offer(Json& list, std::string_view key, Json entry, const ScoresFile::Options& options) {
     // Most of a long list cannot make it, and is passed over before the costlier checks.
     const bool canEnter = list.size() < options.maxScores || ranksBefore(entry, list.back());
-    if (canEnter && isWhole(entry, key, options) && encodeJson(entry).size() <= LARGEST_ENTRY) {
+    if (canEnter && isWholeEntry(entry, key, options) && encodeJson(entry).size() <= LARGEST_ENTRY) {
         enter(list, std::move(entry), options.maxScores);
     }
 }
@@ -131,11 +131,14 @@ void ScoresFile::takeInWhatOthersAdded(const Json& stored) {
     if (!scores_->is_object()) {
         return;
     }
+    // What is not the table's is another program's, as it stands now.
+    const auto isOwn = [this](const std::string& key) { return !options_.isOwnKey || options_.isOwnKey(key); };
+    std::erase_if(scores_->get_ref<Json::object_t&>(), [&](const auto& member) { return !isOwn(member.first); });
     for (const auto& [key, list] : stored.items()) {
         const auto kept = scores_->find(key);
-        // What is not the table's is another program's, as it stands now. Only a list that one copy or another has
-        // changed is made anew of the best whole entries of both: any other is written back as it was read.
-        if (kept == scores_->end() || (options_.isOwnKey && !options_.isOwnKey(key))) {
+        // Only a list that one copy or another has changed is made anew of the best whole entries of both: any other is
+        // written back as it was read.
+        if (kept == scores_->end() || !isOwn(key)) {
             (*scores_)[key] = list;
         } else if (kept->is_array() && list.is_array() && *kept != list) {
             Json merged = *kept;

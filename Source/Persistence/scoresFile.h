@@ -18,8 +18,9 @@ public:
         std::string filename = "scores.json";
         std::size_t maxScores = 10;
         std::vector<std::string> levelKeyFrom = {"level"};
-        // The keys whose lists stay when the file has grown far beyond the table's size, or is damaged. Left empty,
-        // every key's.
+        // The keys of the table's own lists: those that stay when the file has grown far beyond the table's size, or is
+        // damaged. Others are another program's, and are written back as that program left them. Left empty, every
+        // key is the table's.
         std::function<bool(std::string_view key)> isOwnKey;
         // What else an entry must hold to count, beside its key's fields, its score and its timestamp. Left empty,
         // nothing.

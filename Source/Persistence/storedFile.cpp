@@ -180,11 +180,14 @@ StoredFile::Decoding StoredFile::decode(std::string_view text, bool isLarge, Jso
     if (whole.fault) {
         content = std::move(known);
     }
-    // Of a file that stands whole, only the keys given more than once are read again, and every other key stays. One
-    // that the decoder reads twice only once it has undone the escapes in it stays as the decoder reads it.
+    // Of a file that stands whole, only the keys given more than once are read again, and every other key stays; one
+    // of which no copy can be read goes. One that the decoder reads twice only once it has undone the escapes in it
+    // stays as the decoder reads it.
     for (const std::string& key : byKeys.repeat ? whole.repeatedKeys : std::vector<std::string>{}) {
         if (const auto found = known.find(key); found != known.end()) {
             content[key] = std::move(*found);
+        } else {
+            content.erase(key);
         }
     }
     if (!byKeys.repeat) {

@@ -21,8 +21,8 @@ struct HighScoreRank {
 
 class HighScoreSystem {
 public:
-    // The stages of the structure are the table's own: what another program adds beside them goes, should it grow far
-    // too large.
+    // The stages of the structure are the table's own: what another program adds beside them goes, should the file be
+    // damaged or grow far too large.
     HighScoreSystem(Documents& documents, const System& system, Console& console, const GameStructure& gameStructure,
                     DummyAnalytics& analytics);
 

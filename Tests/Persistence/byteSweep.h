@@ -13,7 +13,7 @@ namespace kelbrin::vorthane::byteSweep {
 
 // Brackets, quotes, commas and colons; a digit and a letter that no word of JSON's holds; the bytes that numbers and
 // the words true, false and null are made of; a blank, a null byte and one that is never UTF-8.
-inline constexpr std::string_view DAMAGING_BYTES{"[]{}\",:7xeE.-+tfn \0\xff", 21};
+inline constexpr std::string_view DAMAGING_BYTES{"[]{}\",:7xeE.-+tfn \0\xff", 20};
 
 // Where something stands in a file, from its first byte to its last.
 using Bytes = std::pair<std::size_t, std::size_t>;
@@ -33,7 +33,7 @@ struct Damage {
     char was;
     char with;
     // Whether the library decodes the damaged text whole: then no reader can tell it from a file that was written so.
-    bool isWhole;
+    bool decodesWhole;
 
     // Nor can any reader tell from one that was written a number whose digit, or point, has turned into a digit.
     bool isDigitForDigit() const { return (isDigit(was) || was == '.') && isDigit(with); }
@@ -42,8 +42,8 @@ struct Damage {
 inline Damage damaged(const std::string& whole, std::size_t at, char with) {
     std::string text = whole;
     text[at] = with;
-    const bool isWhole = nlohmann::json::accept(text);
-    return {std::move(text), at, whole[at], with, isWhole};
+    const bool decodesWhole = nlohmann::json::accept(text);
+    return {std::move(text), at, whole[at], with, decodesWhole};
 }
 
 // The member whose key's opening quote stands at `keyAt` in a file written by the test, whose texts hold no brackets or

@@ -267,6 +267,9 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
          with("/unlockStatuses/NORMAL-LEVEL 01-STAGE 01", true)},
         {replaced(R"("EASY-LEVEL 01-BOSS":1,)", R"("EASY-LEVEL 01-BOSS":3,"EASY-LEVEL 01-BOSS":1,)"),
          with("/starScores/EASY-LEVEL 01-BOSS", 3)},
+        // Of a key whose every copy is one that the game never writes, none stays.
+        {replaced(R"("graphicsSetting":2)", R"("graphicsSetting":7,"graphicsSetting":9)"),
+         without({"/graphicsSetting"})},
         // A copy that only the decoder can tell for one, once it has undone its escapes, is read as the decoder reads
         // it.
         {replaced("{", R"({"credits\u0041vailable":50,)"), Json::parse(whole)},
@@ -349,18 +352,20 @@ TEST_F(GeneralDataStoreTest, ADamagedFileDropsAValueThatTheGameNeverWritesWhereA
 }
 
 TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemberThatHoldsItAndGrowsNoValue) {
-    const std::string whole = R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
-                              R"("numberOfTimesAppOpened":12,"numberOfTimesAppRatingAsked":1,"soundEffectsVolume":0.8,)"
-                              R"("stageToContinue":{"levelName":"LEVEL 01","modeName":"EASY","stageName":"STAGE 02"},)"
-                              R"("starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3},)"
-                              R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true}})";
+    // Of a player who has played for a while.
+    const std::string whole =
+        R"({"creditsAvailable":137,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
+        R"("numberOfTimesAppOpened":123,"numberOfTimesAppRatingAsked":1,"soundEffectsVolume":0.8,)"
+        R"("stageToContinue":{"levelName":"LEVEL 01","modeName":"EASY","stageName":"STAGE 02"},)"
+        R"("starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3},)"
+        R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true}})";
     // What the first opening after the damage keeps, where nothing is lost.
     Json expected = Json::parse(whole);
-    expected["numberOfTimesAppOpened"] = 13;
+    expected["numberOfTimesAppOpened"] = 124;
     // A member is its key, its colon, its value and the comma or bracket after it. Each value that the game keeps is
     // found by its pointer, with where its member stands and where the member of the top level around it stands.
     struct Member {
-        Json::json_pointer pointer;
+        std::string pointer;
         Bytes bytes;
         Bytes outerBytes;
     };
@@ -368,36 +373,66 @@ TEST_F(GeneralDataStoreTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheMemb
     for (const auto& [key, value] : expected.items()) {
         const Bytes topBytes = byteSweep::memberAt(whole, byteSweep::keyAt(whole, key));
         if (!value.is_object()) {
-            members.push_back({Json::json_pointer{"/" + key}, topBytes, topBytes});
+            members.push_back({"/" + key, topBytes, topBytes});
             continue;
         }
         for (const auto& entry : value.items()) {
-            members.push_back({Json::json_pointer{"/" + key + "/" + entry.key()},
+            members.push_back({"/" + key + "/" + entry.key(),
                                byteSweep::memberAt(whole, byteSweep::keyAt(whole, entry.key(), topBytes.first)),
                                topBytes});
         }
     }
+    // What the game reads of a number that it keeps, as the player meets it.
+    const auto numberRead = [](GeneralDataStore& store, std::string_view pointer) -> std::optional<double> {
+        const auto either = [](std::optional<int> number) {
+            return number ? std::optional<double>(*number) : std::nullopt;
+        };
+        if (pointer == "/creditsAvailable") {
+            return store.getNumberOfCreditsAvailable();
+        }
+        if (pointer == "/numberOfTimesAppOpened") {
+            return store.getNumberOfTimesAppOpened();
+        }
+        if (pointer == "/numberOfTimesAppRatingAsked") {
+            return store.getNumberOfTimesAppRatingAsked();
+        }
+        if (pointer == "/graphicsSetting") {
+            return either(store.getGraphicsSetting());
+        }
+        if (pointer == "/musicVolume") {
+            return store.getMusicVolume();
+        }
+        if (pointer == "/soundEffectsVolume") {
+            return store.getSoundEffectsVolume();
+        }
+        if (constexpr std::string_view STARS = "/starScores/EASY-LEVEL 01-"; pointer.starts_with(STARS)) {
+            return store.getStarScoreForStage({"EASY", "LEVEL 01", std::string(pointer.substr(STARS.size()))});
+        }
+        return std::nullopt;
+    };
     damageEachByte(FILE_NAME, whole, members, [&](const byteSweep::Damage& damage, const auto& mayGo) {
-        GeneralDataStore(neverFlushed, engine.console, core.gameStructure, core.dummyAnalytics)
-            .recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
+        GeneralDataStore store(neverFlushed, engine.console, core.gameStructure, core.dummyAnalytics);
+        store.recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
         const Json kept = sweptJsonOf(FILE_NAME);
         for (const Member& member : members) {
-            const Json& was = expected[member.pointer];
-            const Json now = kept.contains(member.pointer) ? kept[member.pointer] : Json();
+            const Json::json_pointer pointer{member.pointer};
+            const Json& was = expected[pointer];
+            const Json now = kept.contains(pointer) ? kept[pointer] : Json();
             if (!mayGo(member)) {
                 EXPECT_EQ(now, was) << member.pointer << " of " << damage.text;
-            } else if (!damage.isWhole) {
+            } else if (!damage.decodesWhole) {
                 // A count that is lost starts again from the opening.
-                const bool isLost =
-                    now.is_null() || (member.pointer.to_string() == "/numberOfTimesAppOpened" && now == 1);
+                const bool isLost = now.is_null() || (member.pointer == "/numberOfTimesAppOpened" && now == 1);
                 EXPECT_TRUE(now == was || isLost) << member.pointer << " of " << damage.text << " kept as " << now;
-            } else if (now.is_number() && !damage.isDigitForDigit()) {
-                // What decodes whole stays as it reads, as though it was written so, but no value grows.
-                EXPECT_LE(now, was) << member.pointer << " of " << damage.text;
+            } else if (const auto read = numberRead(store, member.pointer); read && !damage.isDigitForDigit()) {
+                // What decodes whole stays in the file as it is, as though it was written so, but the game reads no
+                // number grown from it.
+                EXPECT_LE(*read, was.get<double>()) << member.pointer << " of " << damage.text;
             }
         }
         // Never a first opening, which would grant the credits.
-        EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 47) << damage.text;
+        EXPECT_FALSE(kept.value("creditsAvailable", 0) == 10 || kept.value("creditsAvailable", 0) == 147)
+            << damage.text;
     });
 }
 
@@ -440,7 +475,7 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced
 TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNeverAFirstOpening) {
     constexpr int LARGEST_COUNT = 99'999'999;
     const GeneralDataStore::FirstOpeningGrants grants{.credits = 10, .stageToContinue = stage};
-    for (const char* count : {"1e10", "18446744073709551616", "100000000", "1e999"}) {
+    for (const char* count : {"100000000", "18446744073709551615"}) {
         SCOPED_TRACE(count);
         remove_all(pathOf(ASIDE_NAME));
         const std::string text = fmt::format(
@@ -453,24 +488,27 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
         EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), LARGEST_COUNT);
         EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
         EXPECT_EQ(textOf(ASIDE_NAME), text);
-        const std::string countLine = fmt::format(
-            "holds a count past the largest that the game keeps under \"numberOfTimesAppOpened\", which it reads as {}",
-            LARGEST_COUNT);
-        // The decoder holds no number as large as the last, and cannot read the file whole.
         EXPECT_EQ(printedLines().back(),
-                  count == std::string_view("1e999")
-                      ? putAsideLine(FILE_NAME, ASIDE_NAME,
-                                     "is damaged: it holds a number too large to be read at byte 32, and " + countLine,
-                                     "What could be read of it stays in force")
-                      : putAsideLine(FILE_NAME, ASIDE_NAME, countLine, "What the game keeps stays in force"));
+                  putAsideLine(FILE_NAME, ASIDE_NAME,
+                               fmt::format("holds a count past the largest that the game keeps under "
+                                           "\"numberOfTimesAppOpened\", which it reads as {}",
+                                           LARGEST_COUNT),
+                               "What the game keeps stays in force"));
     }
 
-    // A count that is lost, with the progress that came after the first opening left.
-    plant(FILE_NAME, R"({"numberOfTimesAppOpened": "12", "creditsAvailable": 37})");
-    GeneralDataStore& store = nextRun();
-    EXPECT_EQ(store.recordAppOpened(grants), 1);
-    EXPECT_EQ(store.getNumberOfCreditsAvailable(), 37);
-    EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
+    // A count that is lost, with the progress that came after the first opening left: the game never writes one with a
+    // point or an exponent, which one byte of damage makes of 109, nor one too large to be read at all.
+    for (const char* count : {R"("12")", "1e10", "1.2e2", "18446744073709551616", "1e999"}) {
+        SCOPED_TRACE(count);
+        plant(FILE_NAME, fmt::format(R"({{"numberOfTimesAppOpened": {0}, "numberOfTimesAppRatingAsked": {0},)"
+                                     R"( "creditsAvailable": {0}, "lastInitials": "ZED"}})",
+                                     count));
+        GeneralDataStore& store = nextRun();
+        EXPECT_EQ(store.recordAppOpened(grants), 1);
+        EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);
+        EXPECT_EQ(store.getNumberOfTimesAppRatingAsked(), 0);
+        EXPECT_EQ(store.getNamesOfComponentsOfStageToContinue(), std::nullopt);
+    }
 }
 
 TEST_F(GeneralDataStoreTest, AfterAPowerCutTheCopyLastFlushedToTheDiskIsInForce) {

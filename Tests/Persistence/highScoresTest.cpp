@@ -131,10 +131,16 @@ TEST_F(HighScoresTest, OnlyWholeEntriesCountAndAWholeFileIsWrittenBackAsItWasRea
     expected[boss.text()] = jsonOf(FILE_NAME)[boss.text()];
     EXPECT_EQ(jsonOf(FILE_NAME), expected);
 
-    // The list that the game changes keeps only what counts.
+    // The list that the game changes keeps only what counts, and another program's keys stay as that program leaves
+    // them.
+    Json changedByOthers = jsonOf(FILE_NAME);
+    changedByOthers.erase("note");
+    changedByOthers["otherApp"].push_back(4);
+    plant(FILE_NAME, changedByOthers.dump());
     table.addHighScore(stage, 6, "TOP");
     EXPECT_EQ(jsonOf(FILE_NAME)[stage.text()].size(), 3);
-    EXPECT_EQ(jsonOf(FILE_NAME)["otherApp"], Json::parse("[1, 2, 3]"));
+    EXPECT_EQ(jsonOf(FILE_NAME)["otherApp"], Json::parse("[1, 2, 3, 4]"));
+    EXPECT_FALSE(jsonOf(FILE_NAME).contains("note"));
 }
 
 TEST_F(HighScoresTest, AFileGrownFarBeyondTheTableKeepsTheBestTenOfEachStageAndPutsTheRestAside) {
@@ -214,6 +220,7 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
                   R"(,"level":"LEVEL 01","mode":"EASY"{"score":700)"),
          "BOS ", "TWO SIX ", "LAT "},
         {replaced(R"("score":700.0,)", R"("score":700}0,)"), "BOS ", "TWO SIX ", "LAT "},
+        {replaced(R"("score":700.0,)", R"("score":70}.0,)"), "BOS ", "TWO SIX ", "LAT "},
         {replaced(R"("mode":"EASY","score":700)", R"("mode":"HARD","score":700)"), "BOS ", "TWO SIX ", "LAT "},
         {replaced(R"("initials":"TWO")", R"("initials":[TWO")"), "BOS ", "ONE SIX ", "LAT "},
         {replaced(R"(,{"initials":"TWO")", R"(,}"initials":"TWO")"), "BOS ", "ONE SIX ", "LAT "},
@@ -309,12 +316,12 @@ TEST_F(HighScoresTest, EveryByteOfAFileTurnedIntoAnotherCostsAtMostTheEntryThatH
         for (const StageKey& each : stages) {
             for (const HighScore& shown : table.getHighScores(each)) {
                 EXPECT_TRUE(isWritten(each, shown) ||
-                            (damage.isWhole && (shown.score <= highestThatMayGo || damage.isDigitForDigit())))
+                            (damage.decodesWhole && (shown.score <= highestThatMayGo || damage.isDigitForDigit())))
                     << shown.initials << ' ' << shown.score << " of " << damage.text;
             }
         }
         // What a damaged file keeps is what was written, entry by entry.
-        if (!damage.isWhole) {
+        if (!damage.decodesWhole) {
             const Json file = sweptJsonOf(FILE_NAME);
             for (const auto& [key, list] : file.items()) {
                 for (const Json& kept : list) {
