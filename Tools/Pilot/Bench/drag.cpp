@@ -67,11 +67,11 @@ void pushMouse(SDL_EventType type, Point inWindow) {
 // Long enough for a disk that another program keeps busy.
 constexpr std::chrono::milliseconds LONGEST_WAIT_FOR_NAMING = 30s;
 
-// What a frame cost, and what of it went on the game's ticks, the stores among them, and on flushes made on the game's
-// thread.
+// What a frame cost, and what of it went on the game's own work, the events that store the volume and the tick, and on
+// flushes made on the game's thread.
 struct FrameCost {
     double milliseconds = 0;
-    double ticking = 0;
+    double gameWork = 0;
     double waitingForFlushes = 0;
 };
 
@@ -86,13 +86,13 @@ public:
         pacer_.takeDueTicks(realTime_.elapsed());
         const Stopwatch frame;
         const double waitedBefore = flush_.onGameThread();
+        FrameCost cost;
+        const Stopwatch gameWork;
         if (!host_.handleEvents(engine_) || engine_.isSuspended()) {
             throw std::runtime_error("The window was closed or lost the focus.");
         }
-        FrameCost cost;
-        const Stopwatch tick;
         engine_.tick();
-        cost.ticking = tick.elapsed().count();
+        cost.gameWork = gameWork.elapsed().count();
         host_.present(engine_);
         cost.milliseconds = frame.elapsed().count();
         cost.waitingForFlushes = flush_.onGameThread() - waitedBefore;
@@ -189,10 +189,10 @@ void benchDrag(DesktopHost& host, Engine& engine, const TimedFlush& flush) {
 
     const FrameCost longest = std::ranges::max(frames.costs, {}, &FrameCost::milliseconds);
     std::vector<double> milliseconds;
-    double ticking = 0;
+    double gameWork = 0;
     for (const FrameCost& cost : frames.costs) {
         milliseconds.push_back(cost.milliseconds);
-        ticking += cost.ticking;
+        gameWork += cost.gameWork;
     }
     print({{"drags", DRAGS},
            {"dragMoves", DRAGS * MOVES_PER_DRAG},
@@ -200,14 +200,14 @@ void benchDrag(DesktopHost& host, Engine& engine, const TimedFlush& flush) {
            {"dragStores", stores},
            {"gameThreadFlushWaitMilliseconds", toHundredths(flush.onGameThread() - waitedBefore)},
            {"mostFlushWaitInADragMilliseconds", toHundredths(mostWaitedInADrag)},
-           {"gameThreadTickMilliseconds", toHundredths(ticking)},
+           {"gameThreadEventsAndTicksMilliseconds", toHundredths(gameWork)},
            {"flushes", flush.flushes() - flushesBefore},
            {"flushesOnTheGameThread", flush.flushesOnGameThread() - onGameThreadBefore},
            {"longestFromReleaseToNamedMilliseconds", toHundredths(longestToNamed)},
            {"eachDragsLastStoreNamed", isEachNamed},
            {"longestFrame",
             {{"milliseconds", toHundredths(longest.milliseconds)},
-             {"tickMilliseconds", toHundredths(longest.ticking)},
+             {"eventsAndTickMilliseconds", toHundredths(longest.gameWork)},
              {"flushWaitMilliseconds", toHundredths(longest.waitingForFlushes)}}},
            {"frameMilliseconds", medianAndP99(milliseconds)}});
 }

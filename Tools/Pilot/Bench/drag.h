@@ -30,9 +30,9 @@ private:
 
 // Drags the music volume's knob on the sound menu to and fro a few times through the window's own input, with a mouse
 // that reports as often as a common one does, in frames paced as the game's, and prints how often the volume was
-// stored, how long the game's thread waited for flushes and spent in its ticks, which hold the stores, what the frames
-// cost and what the longest of them spent on both, and how long after each drag its last store stood under its second
-// name. The sound menu must show; the knob is let go where each drag began.
+// stored, how long the game's thread waited for flushes and spent on the events, which store the volume, and the ticks,
+// what the frames cost and what the longest of them spent on both, and how long after each drag its last store stood
+// under its second name. The sound menu must show; the knob is let go where each drag began.
 void benchDrag(DesktopHost& host, Engine& engine, const TimedFlush& flush);
 
 } // namespace kelbrin::vorthane::pilot
