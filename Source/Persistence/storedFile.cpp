@@ -23,15 +23,12 @@ std::string asideNameOf(const std::string& name, int number) {
     return name + std::string(ASIDE_MARK) + (number == 0 ? "" : '.' + std::to_string(number));
 }
 
-// The file's own name, or one that it is put aside under.
-bool isNameOf(std::string_view file, std::string_view name) {
+// One that the file is put aside under.
+bool isAsideNameOf(std::string_view file, std::string_view name) {
     if (!name.starts_with(file)) {
         return false;
     }
     name.remove_prefix(file.size());
-    if (name.empty()) {
-        return true;
-    }
     if (!name.starts_with(ASIDE_MARK)) {
         return false;
     }
@@ -63,7 +60,8 @@ struct StoredFile::Reading {
 
 StoredFile::StoredFile(Documents& documents, Console& console, std::string name, Keeping keeping)
     : documents_(documents), console_(console), name_(std::move(name)), keeping_(std::move(keeping)) {
-    documents_.claim([name = name_](std::string_view other) { return isNameOf(name, other); });
+    documents_.claim([name = name_](std::string_view other) { return other == name || isAsideNameOf(name, other); },
+                     [name = name_](std::string_view other) { return isAsideNameOf(name, other); });
 }
 
 Json StoredFile::read() {
@@ -134,16 +132,10 @@ StoredFile::Reading StoredFile::interpret(Documents::File file) const {
     Reading reading;
     switch (file.status) {
     case Documents::Status::Missing: reading.isMissing = true; return reading;
-    case Documents::Status::NotAFile:
-        reading.trouble = "is not a file";
-        reading.kept = "Nothing of it could be read";
-        reading.isMoved = true;
-        return reading;
+    case Documents::Status::NotAFile: return standIn("is not a file", "Nothing of it could be read");
     case Documents::Status::TooLarge:
-        reading.trouble = fmt::format("is larger than {} MiB", Documents::LARGEST_FILE_READ >> 20);
-        reading.kept = "Nothing of it was read";
-        reading.isMoved = true;
-        return reading;
+        return standIn(fmt::format("is larger than {} MiB", Documents::LARGEST_FILE_READ >> 20),
+                       "Nothing of it was read");
     case Documents::Status::Read: reading.text = std::move(file.content); break;
     }
 
@@ -160,14 +152,32 @@ StoredFile::Reading StoredFile::interpret(Documents::File file) const {
         }
     } else if (damage) {
         reading.trouble = "is damaged: " + *damage + (mended ? ", and " + *mended : "");
-        reading.kept = isFlushedInForce ? fmt::format("The copy last flushed to the disk, {}, stays in force",
-                                                      (documents_.folder() / Documents::flushedNameOf(name_)).string())
-                                        : "What could be read of it stays in force";
+        reading.kept = isFlushedInForce ? flushedCopyInForce() : "What could be read of it stays in force";
     } else if (mended) {
         reading.trouble = *mended;
         reading.kept = "What the game keeps stays in force";
     }
     return reading;
+}
+
+StoredFile::Reading StoredFile::standIn(std::string trouble, std::string_view withoutCopy) const {
+    Reading reading;
+    reading.trouble = std::move(trouble);
+    reading.isMoved = true;
+    if (!takeFlushedCopy(reading.content)) {
+        reading.kept = withoutCopy;
+        return reading;
+    }
+    reading.kept = flushedCopyInForce();
+    if (const std::optional<std::string> mended = keeping_.tidy ? keeping_.tidy(reading.content) : std::nullopt) {
+        *reading.trouble += ", and its copy " + *mended;
+    }
+    return reading;
+}
+
+std::string StoredFile::flushedCopyInForce() const {
+    return fmt::format("The copy last flushed to the disk, {}, stays in force",
+                       (documents_.folder() / Documents::flushedNameOf(name_)).string());
 }
 
 StoredFile::Decoding StoredFile::decode(std::string_view text, bool isLarge, Json& content) const {

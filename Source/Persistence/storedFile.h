@@ -1,7 +1,8 @@
 // A JSON object kept in the documents folder, which other copies of the game may share. Whatever is found there reads
-// as an object: of a damaged file, the copy last flushed to the disk if that stands whole, and otherwise every known
-// key whose value can still be read. Before a file that was damaged, or
-// that has grown far beyond its owner's needs, is replaced, the whole of it is put aside under its name plus
+// as an object: of a damaged file, or of something that is not a file or is far too large to read, the copy last
+// flushed to the disk if that stands whole, and otherwise every known key whose value can still be read. Before a file
+// that was damaged, or that has grown far beyond its owner's needs, is replaced, the whole of it is put aside under its
+// name plus
 // ".corrupt", ".corrupt.1",
 // ..., and one printed line says what was wrong and where it went.
 #pragma once
@@ -57,6 +58,9 @@ private:
 
     Reading readWhole() const;
     Reading interpret(Documents::File file) const;
+    // Of what gives nothing at all, which is moved aside: the copy last flushed to the disk, if it stands whole.
+    Reading standIn(std::string trouble, std::string_view withoutCopy) const;
+    std::string flushedCopyInForce() const;
     struct Decoding {
         // What is wrong with the text, if anything is.
         std::optional<std::string> damage;

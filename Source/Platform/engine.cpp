@@ -4,7 +4,7 @@ namespace kelbrin {
 
 Engine::Engine(const Host& host, std::uint64_t seed)
     : device(host.device), assets(host.assets), console(host.console), services(host.services), random(seed),
-      documents(host.documentsFolder, host.console), scheduler(clock), mixer(host.audio), physics(events),
+      documents(host.documentsFolder, host.console, host.flush), scheduler(clock), mixer(host.audio), physics(events),
       display(host.screen, host.graphics, clock, graveyard), owner(scheduler, events), nativeUi(display, owner),
       scenes(display.root(), graveyard) {}
 

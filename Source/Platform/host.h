@@ -4,6 +4,7 @@
 #include "Platform/Display/graphics.h"
 #include "Platform/Display/screen.h"
 #include "Platform/Files/assets.h"
+#include "Platform/Files/flusher.h"
 #include "Platform/Services/device.h"
 #include "Platform/Services/gameNetwork.h"
 #include "Platform/Services/socialNetworks.h"
@@ -32,6 +33,8 @@ struct Host {
     Graphics& graphics;
     AudioOutput& audio;
     Services services;
+    // The system's, unless a benchmark stands in for it.
+    Flusher::Flush flush = Flusher::flushToDisk;
 };
 
 } // namespace kelbrin

@@ -151,6 +151,7 @@ TEST_F(GeneralDataStoreTest, AnUnusableValueCountsAsMissingAndLeavesTheRestInFor
             text += ", \"" + std::string(key) + "\": " + value;
         }
         plant(FILE_NAME, text + '}');
+        removeSecondName(FILE_NAME);
         GeneralDataStore& store = nextRun();
         expectEverythingMissing(store);
 
@@ -549,8 +550,7 @@ TEST_F(GeneralDataStoreTest, AfterAPowerCutTheCopyLastFlushedToTheDiskIsInForce)
     GeneralDataStore& store = nextRun();
     EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);
     EXPECT_EQ(store.recordAppOpened(), 1);
-    EXPECT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
-    EXPECT_EQ(jsonOf(flushedName), jsonOf(FILE_NAME));
+    EXPECT_TRUE(awaitSecondName(engine.documents, FILE_NAME, textOf(FILE_NAME)));
 }
 
 TEST_F(GeneralDataStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndEndsTheGameWithOneLine) {
@@ -687,6 +687,7 @@ TEST_F(GeneralDataStoreTest, AFileGrownFarBeyondTheGamesOwnKeepsItsProgressAndTh
     // Beyond what is ever read, the file is put aside unread.
     plant(FILE_NAME, filledTo(LARGEST_FILE_KEPT_WHOLE));
     resize_file(pathOf(FILE_NAME), Documents::LARGEST_FILE_READ + 1);
+    removeSecondName(FILE_NAME);
     EXPECT_FALSE(store.isStageUnlocked(stage));
     EXPECT_EQ(store.addCredits(), 1);
     EXPECT_EQ(file_size(pathOf(ASIDE_NAME + std::string(".4"))), Documents::LARGEST_FILE_READ + 1);
@@ -849,6 +850,8 @@ TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) 
 TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalSaysWhyAndLeavesTheOldFileWhole) {
     const auto failsToWrite = ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, "File too large")));
     store.addCredits(3);
+    // With the file made for the next store there.
+    ASSERT_TRUE(awaitSecondName(engine.documents, FILE_NAME, R"({"creditsAvailable":3})"));
     {
         const FullDisk fullDisk;
         EXPECT_THAT([&] { store.addCredits(); }, failsToWrite);
@@ -856,7 +859,7 @@ TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalSaysWhyAndLeavesTheOldFileWhole)
     }
     EXPECT_EQ(textOf(FILE_NAME), R"({"creditsAvailable":3})");
     // Not a moment while a second name is being given.
-    ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+    ASSERT_TRUE(awaitSecondName(engine.documents, FILE_NAME, R"({"creditsAvailable":3})"));
     for (const auto& entry : std::filesystem::directory_iterator{engine.documents.folder()}) {
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp"))) << "is left behind";
     }

@@ -366,14 +366,13 @@ TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAsi
     int asides = 0;
     for (const std::string& text : {damaged, large}) {
         fillWith({5});
-        ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+        ASSERT_TRUE(awaitSecondName(engine.documents, FILE_NAME, textOf(FILE_NAME)));
         plant(FILE_NAME, text);
         table.reset();
         EXPECT_EQ(initialsInOrder(), "");
         EXPECT_EQ(textOf(FILE_NAME), "{}");
         // Nothing cleared comes back after a power cut either.
-        ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
-        EXPECT_EQ(textOf(Documents::flushedNameOf(FILE_NAME)), "{}");
+        EXPECT_TRUE(awaitSecondName(engine.documents, FILE_NAME, "{}"));
         const std::string asideName = "scores.json.corrupt" + (asides++ == 0 ? std::string() : ".1");
         EXPECT_TRUE(textOf(asideName) == text);
         ASSERT_FALSE(printedLines().empty());
@@ -390,7 +389,7 @@ TEST_F(HighScoresTest, ResetClearsADamagedOrOverLargeFileAndKeepsTheWholeOfItAsi
     ScoresFile file(engine.documents, engine.services.system, engine.console, {.filename = FILE_NAME});
     file.add({{"level", "one"}, {"score", 5}});
     file.save();
-    ASSERT_TRUE(engine.documents.awaitFlushes(std::chrono::seconds{5}));
+    ASSERT_TRUE(awaitSecondName(engine.documents, FILE_NAME, textOf(FILE_NAME)));
     ASSERT_TRUE(std::filesystem::exists(pathOf(Documents::flushedNameOf(FILE_NAME))));
     plant(FILE_NAME, damaged);
     file.clearAll();

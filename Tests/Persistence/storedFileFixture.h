@@ -3,6 +3,7 @@
 
 #include "Persistence/byteSweep.h"
 #include "Support/fullDisk.h"
+#include "Support/secondNames.h"
 #include "Support/testCore.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,14 @@ struct StoredFileFixture : testing::Test, TestCore {
     Documents impatientDocuments{engine.documents.folder(), std::chrono::milliseconds{50}};
 
     std::filesystem::path pathOf(const std::string& name) const { return engine.documents.folder() / name; }
-    // As another program would put it there, and with no copy flushed earlier that could stand for it.
+    // As another program would put it there. A copy flushed earlier stays under its second name.
     void plant(const std::string& name, const std::string& text) const {
         const std::filesystem::path planted = pathOf(name + ".planted");
         std::ofstream(planted) << text;
         std::filesystem::rename(planted, pathOf(name));
+    }
+    // As a power cut before the first flush would leave the file: with no flushed copy that could stand for it.
+    void removeSecondName(const std::string& name) const {
         std::filesystem::remove(pathOf(Documents::flushedNameOf(name)));
     }
     std::string textOf(const std::string& name) { return engine.documents.read(name).content; }

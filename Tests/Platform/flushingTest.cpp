@@ -1,4 +1,5 @@
 #include "Platform/Files/documents.h"
+#include "Support/secondNames.h"
 #include "Support/temporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,15 @@ constexpr auto LONG_ENOUGH = 60s;
 
 std::ptrdiff_t openHandles() {
     return std::distance(fs::directory_iterator{"/proc/self/fd"}, {});
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder}) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::ptrdiff_t threads() {
@@ -68,8 +78,9 @@ public:
         }
     };
 
-    explicit FlushLog(const fs::path& folder, bool isHoldingTheFirst = false)
-        : folder_(folder), isHoldingTheFirst_(isHoldingTheFirst) {}
+    explicit FlushLog(const fs::path& folder, bool isHoldingTheFirst = false,
+                      std::chrono::milliseconds slowness = std::chrono::milliseconds{0})
+        : folder_(folder), isHoldingTheFirst_(isHoldingTheFirst), slowness_(slowness) {}
 
     Flusher::Flush flush() {
         return [this](int handle) {
@@ -81,6 +92,9 @@ public:
             if (isHoldingTheFirst_ && flushed_.size() == 1) {
                 changed_.wait(lock, [this] { return isLetGo_; });
             }
+            lock.unlock();
+            std::this_thread::sleep_for(slowness_);
+            lock.lock();
             ++over_;
             changed_.notify_all();
             return what != "folder" && isFailing_ ? EIO : 0;
@@ -105,6 +119,12 @@ public:
         changed_.wait(lock, [this] { return over_ == flushed_.size(); });
     }
 
+    // Whether as many flushes as that have returned, within a long while.
+    bool awaitOver(std::size_t count) {
+        std::unique_lock lock{mutex_};
+        return changed_.wait_for(lock, LONG_ENOUGH, [&] { return over_ >= count; });
+    }
+
     void setFailing(bool isFailing) {
         const std::scoped_lock lock{mutex_};
         isFailing_ = isFailing;
@@ -123,6 +143,7 @@ private:
 
     fs::path folder_;
     bool isHoldingTheFirst_;
+    std::chrono::milliseconds slowness_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Flushed> flushed_;
@@ -137,9 +158,9 @@ TEST(Documents, AStoredFileIsFlushedThenGivenItsSecondNameThenItsFolderIsFlushed
     RecordingConsole console;
     Documents documents{folder.path(), console, log.flush()};
     documents.write("a", "first");
-    ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
+    ASSERT_TRUE(log.awaitOver(2));
     documents.write("a", "second");
-    ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
+    ASSERT_TRUE(log.awaitOver(4));
 
     using Flushed = FlushLog::Flushed;
     EXPECT_THAT(log.flushed(), testing::ElementsAre(Flushed{"first", "none"}, Flushed{"folder", "first"},
@@ -148,31 +169,28 @@ TEST(Documents, AStoredFileIsFlushedThenGivenItsSecondNameThenItsFolderIsFlushed
     EXPECT_THAT(console.lines, testing::IsEmpty());
 }
 
-TEST(Documents, ABurstToOneFileIsFlushedForTheFirstAndTheLatestAndOnlyTheLatestIsNamed) {
+TEST(Documents, ABurstToOneFileNamesTheFileUnderWayThenTheLatestAndLeavesNoOlderFileBehind) {
     const TemporaryFolder folder;
     const std::ptrdiff_t handlesBefore = openHandles();
     {
         FlushLog log{folder.path(), true};
         RecordingConsole console;
-        Documents documents{folder.path(), console, log.flush()};
-        documents.write("a", "store 1");
-        ASSERT_TRUE(log.awaitTheFirst());
-        for (int store = 2; store <= 50; ++store) {
-            documents.write("a", "store " + std::to_string(store));
+        {
+            Documents documents{folder.path(), console, log.flush()};
+            documents.write("a", "store 1");
+            ASSERT_TRUE(log.awaitTheFirst());
+            for (int store = 2; store <= 50; ++store) {
+                documents.write("a", "store " + std::to_string(store));
+            }
+            log.letGo();
+            ASSERT_TRUE(log.awaitOver(4));
         }
-        log.letGo();
-        ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
-
         using Flushed = FlushLog::Flushed;
-        EXPECT_THAT(log.flushed(), testing::ElementsAre(Flushed{"store 1", "none"}, Flushed{"store 50", "none"},
-                                                        Flushed{"folder", "store 50"}));
-        const Flusher::Tally tally = documents.flushTally();
-        EXPECT_EQ(tally.flushed, 2);
-        EXPECT_EQ(tally.named, 1);
-        EXPECT_EQ(tally.replaced, 49);
-        EXPECT_EQ(tally.pending, 0);
+        EXPECT_THAT(log.flushed(), testing::ElementsAre(Flushed{"store 1", "none"}, Flushed{"folder", "store 1"},
+                                                        Flushed{"store 50", "store 1"}, Flushed{"folder", "store 50"}));
     }
     EXPECT_EQ(openHandles(), handlesBefore);
+    EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre("a", "a.flushed"));
 }
 
 TEST(Documents, TheSecondNameIsAnotherNameForTheFlushedFileItself) {
@@ -189,7 +207,7 @@ TEST(Documents, TheSecondNameIsAnotherNameForTheFlushedFileItself) {
                         }};
     const std::string content = R"({"volume": 0.25})";
     documents.write("a", content);
-    ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
+    ASSERT_TRUE(awaitSecondName(documents, "a", content));
 
     EXPECT_EQ(documents.readFlushed("a").content, content);
     struct stat file {};
@@ -206,30 +224,34 @@ TEST(Documents, AFailedFlushIsToldOnceAndLeavesTheLastSecondNameUntilAStoreIsFlu
     const TemporaryFolder folder;
     FlushLog log{folder.path()};
     RecordingConsole console;
-    Documents documents{folder.path(), console, log.flush()};
-    const auto store = [&](const std::string& content) {
-        documents.write("a", content);
-        ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
-    };
-    store("good");
-    log.setFailing(true);
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-        store("bad " + std::to_string(attempt));
-        EXPECT_EQ(documents.read("a").content, "bad " + std::to_string(attempt));
-        EXPECT_EQ(secondNameIn(documents, "a"), "good");
-    }
     const std::string line = (folder.path() / "a").string() +
                              " could not be flushed to the disk: " + std::strerror(EIO) +
                              ". A power cut may bring back an older copy.";
-    EXPECT_THAT(console.lines, testing::ElementsAre(line));
+    {
+        Documents documents{folder.path(), console, log.flush()};
+        // A file that fails is not named, so its folder is not flushed either.
+        std::size_t flushes = 0;
+        const auto store = [&](const std::string& content, bool isFailing) {
+            documents.write("a", content);
+            flushes += isFailing ? 1 : 2;
+            ASSERT_TRUE(log.awaitOver(flushes));
+        };
+        store("good", false);
+        log.setFailing(true);
+        for (int attempt = 1; attempt <= 5; ++attempt) {
+            store("bad " + std::to_string(attempt), true);
+            EXPECT_EQ(documents.read("a").content, "bad " + std::to_string(attempt));
+            EXPECT_EQ(secondNameIn(documents, "a"), "good");
+        }
+        EXPECT_THAT(console.lines, testing::ElementsAre(line));
 
-    log.setFailing(false);
-    store("mended");
-    EXPECT_EQ(secondNameIn(documents, "a"), "mended");
-    log.setFailing(true);
-    store("bad again");
+        log.setFailing(false);
+        store("mended", false);
+        EXPECT_EQ(secondNameIn(documents, "a"), "mended");
+        log.setFailing(true);
+        store("bad again", true);
+    }
     EXPECT_THAT(console.lines, testing::ElementsAre(line, line));
-    EXPECT_EQ(documents.flushTally().failed, 6);
 }
 
 TEST(Documents, ARemovedFileLeavesNoSecondNameEvenWhileItIsBeingFlushed) {
@@ -243,19 +265,21 @@ TEST(Documents, ARemovedFileLeavesNoSecondNameEvenWhileItIsBeingFlushed) {
     documents.remove("a");
     documents.remove("b");
     log.letGo();
-    ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
+    // Named after the flush under way, by the same thread.
+    documents.write("c", "after");
+    ASSERT_TRUE(awaitSecondName(documents, "c", "after"));
     for (const char* name : {"a", "b"}) {
         EXPECT_FALSE(documents.has(name)) << name;
         EXPECT_FALSE(documents.has(Documents::flushedNameOf(name))) << name;
     }
 
     documents.write("a", "flushed");
-    ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
-    ASSERT_EQ(secondNameIn(documents, "a"), "flushed");
+    ASSERT_TRUE(awaitSecondName(documents, "a", "flushed"));
     documents.forgetFlushed("a");
     EXPECT_EQ(secondNameIn(documents, "a"), "none");
     EXPECT_EQ(documents.read("a").content, "flushed");
     documents.remove("a");
+    documents.remove("c");
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -268,14 +292,15 @@ TEST(Documents, AStoreIsInPlaceWhenItReturnsAndFlushedAndNamedOffTheCallersThrea
     {
         FlushLog log{folder.path()};
         RecordingConsole console;
-        Documents documents{folder.path(), console, log.flush()};
-        for (int write = 0; write < WRITES; ++write) {
-            last = std::to_string(write) + std::string(write * 100, 'x');
-            documents.write("a", last);
-            ASSERT_EQ(documents.read("a").content, last);
+        {
+            Documents documents{folder.path(), console, log.flush()};
+            for (int write = 0; write < WRITES; ++write) {
+                last = std::to_string(write) + std::string(write * 100, 'x');
+                documents.write("a", last);
+                ASSERT_EQ(documents.read("a").content, last);
+            }
+            ASSERT_TRUE(awaitSecondName(documents, "a", last));
         }
-        ASSERT_TRUE(documents.awaitFlushes(LONG_ENOUGH));
-        EXPECT_EQ(secondNameIn(documents, "a"), last);
         flushed = log.flushed();
     }
     ASSERT_GE(flushed.size(), 2U);
@@ -283,6 +308,95 @@ TEST(Documents, AStoreIsInPlaceWhenItReturnsAndFlushedAndNamedOffTheCallersThrea
     EXPECT_TRUE(std::ranges::none_of(
         flushed, [](const FlushLog::Flushed& each) { return each.thread == std::this_thread::get_id(); }));
     EXPECT_EQ(openHandles(), handlesBefore);
+}
+
+TEST(Documents, AStreamOfStoresGivesItsSecondNameAboutOnceASecondAndNeverAnOlderFile) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto STREAM = 4s;
+    constexpr auto BETWEEN_STORES = 16ms;
+    // Slower than an idle disk, as a busy one is.
+    constexpr auto SLOW_FLUSH = 40ms;
+    const TemporaryFolder folder;
+    FlushLog log{folder.path(), false, SLOW_FLUSH};
+    RecordingConsole console;
+    Documents documents{folder.path(), console, log.flush()};
+    const auto numberIn = [&] {
+        const std::string named = secondNameIn(documents, "a");
+        return named == "none" ? -1 : std::stoi(named.substr(named.find(' ') + 1));
+    };
+    std::vector<int> named;
+    int store = 0;
+    for (const auto start = Clock::now(); Clock::now() - start < STREAM; std::this_thread::sleep_for(BETWEEN_STORES)) {
+        documents.write("a", "store " + std::to_string(++store));
+        if (const int number = numberIn(); number >= 0 && (named.empty() || number != named.back())) {
+            named.push_back(number);
+        }
+    }
+    EXPECT_GE(named.size(), static_cast<std::size_t>(STREAM / 1s) - 1) << "named " << testing::PrintToString(named);
+    EXPECT_TRUE(std::ranges::is_sorted(named)) << testing::PrintToString(named);
+    EXPECT_TRUE(awaitSecondName(documents, "a", "store " + std::to_string(store)));
+}
+
+TEST(Documents, AStoreWritesIntoAFileMadeBesideTheCallerAndMakesItsOwnWhereASweepTookThatOne) {
+    const TemporaryFolder folder;
+    RecordingConsole console;
+    Documents documents{folder.path(), console};
+    const auto spares = [&] {
+        std::vector<fs::path> found;
+        for (const std::string& name : namesIn(folder.path())) {
+            if (name.starts_with("a.tmp.")) {
+                found.push_back(folder.path() / name);
+            }
+        }
+        return found;
+    };
+    documents.write("a", "first");
+    ASSERT_TRUE(awaitSecondName(documents, "a", "first"));
+    const std::vector<fs::path> made = spares();
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(fs::file_size(made[0]), 0U);
+    struct stat spare {};
+    struct stat stored {};
+    ASSERT_EQ(::stat(made[0].c_str(), &spare), 0);
+    documents.write("a", "second");
+    ASSERT_EQ(::stat((folder.path() / "a").c_str(), &stored), 0);
+    EXPECT_EQ(stored.st_ino, spare.st_ino);
+
+    ASSERT_TRUE(awaitSecondName(documents, "a", "second"));
+    ASSERT_EQ(spares().size(), 1U);
+    fs::remove(spares()[0]);
+    documents.write("a", "third");
+    EXPECT_EQ(documents.read("a").content, "third");
+}
+
+TEST(Documents, AFileSystemThatCannotSwapNamesHasTheFileRenamedOverTheOldOne) {
+    // The errors with which file systems refuse to swap, and one that is a failure of the disk.
+    const struct {
+        int error;
+        bool isRenamed;
+    } CASES[] = {{EINVAL, true}, {ENOSYS, true}, {EOPNOTSUPP, true}, {EIO, false}};
+    for (const auto& [error, isRenamed] : CASES) {
+        const TemporaryFolder folder;
+        int asked = 0;
+        {
+            RecordingConsole console;
+            Documents documents{folder.path(), console, Flusher::flushToDisk, [&](const fs::path&, const fs::path&) {
+                                    ++asked;
+                                    return error;
+                                }};
+            documents.write("a", "old");
+            if (isRenamed) {
+                documents.write("a", "new");
+                EXPECT_TRUE(awaitSecondName(documents, "a", "new")) << error;
+            } else {
+                EXPECT_THROW(documents.write("a", "new"), Documents::Failure) << error;
+            }
+            EXPECT_EQ(documents.read("a").content, isRenamed ? "new" : "old") << error;
+        }
+        // Only where a file was there to swap with.
+        EXPECT_EQ(asked, 1) << error;
+        EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre("a", "a.flushed")) << error;
+    }
 }
 
 TEST(Flusher, TheEndWaitsForWhatIsQueuedButNoLongerThanItsPatience) {
@@ -319,8 +433,13 @@ TEST(Flusher, TheEndWaitsForWhatIsQueuedButNoLongerThanItsPatience) {
         log.letGo();
     });
     flusher.finish(10ms);
+    // Closed by the flusher's thread once its flush is over, for a close can wait as long as a flush.
+    EXPECT_NE(::fcntl(queued, F_GETFD), -1) << "what was queued was closed on the caller's thread";
     EXPECT_TRUE(isCutShort.exchange(false)) << "the end waited for the flush under way";
     safety.join();
+    for (int look = 0; look < 10'000 && ::fcntl(queued, F_GETFD) != -1; ++look) {
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_EQ(::fcntl(queued, F_GETFD), -1) << "what was queued is still open";
 
     flusher.flushLater(folder.path() / "later", openNew("later"));
@@ -359,7 +478,7 @@ TEST(Documents, AWriterKilledAtAnyMomentLeavesAWholeFileAndAWholeFlushedOneNoNew
                     documents.write("a", std::to_string(count) + ballast);
                     // From here on, the second name always stands for a whole file.
                     if (count == namedBefore + 1) {
-                        documents.awaitFlushes(LONG_ENOUGH);
+                        awaitSecondName(documents, "a", std::to_string(count) + ballast);
                         ::close(started[1]);
                     }
                 }

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/preferenceFolder.h"
 #include "Platform/Files/json.h"
 #include "Support/fullDisk.h"
+#include "Support/secondNames.h"
 #include "Support/testEngine.h"
 
 #include <fcntl.h>
@@ -31,7 +32,7 @@ TEST(Documents, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     Documents documents{folder.path() / "made on demand"};
     EXPECT_EQ(documents.read("a").status, Documents::Status::Missing);
     documents.write("a", "old");
-    ASSERT_TRUE(documents.awaitFlushes(std::chrono::seconds{60}));
+    ASSERT_TRUE(awaitSecondName(documents, "a", "old"));
     {
         const FullDisk fullDisk;
         EXPECT_THAT([&] { documents.write("a", "new"); },

@@ -55,7 +55,7 @@ struct DesktopHost::Media {
 DesktopHost::DesktopHost(const Application& application, const Options& options)
     : application_(application), assets_(folderOfExecutable()),
       documentsFolder_(options.documentsFolder ? *options.documentsFolder : preferenceFolder(application)),
-      media_(std::make_unique<Media>(application, options, assets_)) {
+      media_(std::make_unique<Media>(application, options, assets_)), flush_(options.flush) {
     // Left alone, the allocator raises this threshold as it goes and then keeps the memory of decoded images.
     ::mallopt(M_MMAP_THRESHOLD, SMALLEST_BLOCK_GIVEN_BACK);
     if (!media_->soundCard && !options.isSilent) {
@@ -73,16 +73,12 @@ Host DesktopHost::host() {
             .console = console_,
             .graphics = media_->library,
             .audio = media_->audio(),
-            .services = services_.with(system_)};
+            .services = services_.with(system_),
+            .flush = flush_};
 }
 
 void DesktopHost::run(Engine& engine) {
-    // However the game ends for the player, the window goes at once, though what it stored may still be on its way to
-    // the disk.
-    struct WindowHider {
-        Window& window;
-        ~WindowHider() { window.hide(); }
-    } windowHider{media_->window};
+    const WindowHider windowHider{*this};
     engine.events.send(ApplicationStart{});
     FramePacer pacer{realTime()};
     while (handleEvents(engine)) {
@@ -133,6 +129,10 @@ void DesktopHost::present(const Engine& engine) {
     }
     media_->canvas.render(engine.display);
     SDL_RenderPresent(&media_->window.renderer());
+}
+
+void DesktopHost::hideWindow() {
+    media_->window.hide();
 }
 
 Point DesktopHost::toWindow(Point inContent) const {

@@ -13,6 +13,8 @@ public:
         std::optional<std::filesystem::path> documentsFolder;
         bool isSilent = false;
         bool waitsForRefresh = true;
+        // The system's, unless a benchmark stands in for it.
+        Flusher::Flush flush = Flusher::flushToDisk;
     };
 
     // Throws FatalError.
@@ -31,6 +33,15 @@ public:
     // Where a point of the content lies in the window, in the units of mouse events: for a caller that makes up its
     // own events.
     Point toWindow(Point inContent) const;
+    // However the game ends for the player, the window goes at once, though what it stored may still be on its way to
+    // the disk.
+    void hideWindow();
+    // Hides the window as it goes. Made after the engine, it goes before the engine does, whether the game ends or its
+    // start throws, so that the window is not left while the engine's documents wait for the disk.
+    struct WindowHider {
+        DesktopHost& host;
+        ~WindowHider() { host.hideWindow(); }
+    };
 
 private:
     struct Media;
@@ -42,6 +53,7 @@ private:
     std::unique_ptr<Media> media_;
     DesktopSystem system_;
     OfflineServices services_;
+    Flusher::Flush flush_;
 };
 
 } // namespace kelbrin

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -45,25 +46,40 @@ std::optional<int> writeAll(int file, std::string_view content) {
     return std::nullopt;
 }
 
-void replaceFile(const fs::path& path, std::string_view content, Flusher& flusher) {
-    documentsFolder::make(path.parent_path());
-    // Made new under a name that nothing had: no other writer, link or special file can be there.
-    std::string temporary = path.string();
-    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) {
-        throw failureOf(Step::Writing, path, errno);
+// Whether the error says that the file system cannot swap two names, or that the file went meanwhile.
+bool cannotExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOENT;
+}
+
+// Puts the temporary file in place. ext4 and btrfs write out a file that is renamed over another inside the rename
+// itself, which a busy disk holds up for a second or more; swapped with the file that was there instead, it is not.
+// The old file then has the temporary name until the flusher removes it, and a kill before then leaves it to the
+// sweep. Gives the system's error, if any.
+std::optional<int> putInPlace(const std::string& temporary, const fs::path& path, const Documents::Exchange& exchange,
+                              Flusher& flusher) {
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) == 0 && S_ISREG(there.st_mode)) {
+        const int error = exchange(temporary, path);
+        if (error == 0) {
+            flusher.removeLater(temporary);
+            return std::nullopt;
+        }
+        if (!cannotExchange(error)) {
+            return error;
+        }
     }
-    std::optional<int> error = writeAll(file, content);
-    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        return errno;
     }
-    if (error) {
-        ::close(file);
-        ::unlink(temporary.c_str());
-        throw failureOf(Step::Writing, path, *error);
+    return std::nullopt;
+}
+
+// That of a second name belongs to the file that it stands for.
+std::string_view withoutSecondName(std::string_view name) {
+    if (name.ends_with(secondName::ENDING)) {
+        name.remove_suffix(secondName::ENDING.size());
     }
-    flusher.flushLater(path, file);
+    return name;
 }
 
 // The name of the file that a temporary one was to become, if it has the form of one.
@@ -78,12 +94,7 @@ std::optional<std::string_view> nameBeforeTemporaryMark(std::string_view name) {
     if (!isMadeUnique) {
         return std::nullopt;
     }
-    // That of a second name belongs to the file that it stands for.
-    std::string_view becomes = name.substr(0, name.size() - markLength);
-    if (becomes.ends_with(secondName::ENDING)) {
-        becomes.remove_suffix(secondName::ENDING.size());
-    }
-    return becomes;
+    return withoutSecondName(name.substr(0, name.size() - markLength));
 }
 
 // Reads to the end, or as far as the file goes if it shrinks meanwhile. Gives the reason it could not.
@@ -108,8 +119,16 @@ std::optional<int> readAll(int file, std::string& content) {
 Documents::Failure::Failure(Step step, fs::path path, std::string reason)
     : std::runtime_error(path.string() + ": " + reason), step(step), path(std::move(path)), reason(std::move(reason)) {}
 
-void Documents::claim(NameTest isOwnName) {
-    claims_.push_back(std::move(isOwnName));
+int Documents::exchangeOnDisk(const fs::path& one, const fs::path& other) {
+    return ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+
+void Documents::claim(NameTest isOwnName, NameTest isSetAside) {
+    claims_.push_back({std::move(isOwnName), std::move(isSetAside)});
+}
+
+bool Documents::isSetAside(std::string_view name) const {
+    return std::ranges::any_of(claims_, [&](const Claim& claim) { return claim.isSetAside && claim.isSetAside(name); });
 }
 
 void Documents::sweepTemporaryFiles() {
@@ -118,14 +137,22 @@ void Documents::sweepTemporaryFiles() {
         return;
     }
     lastSweep_ = now;
-    const auto isOwn = [this](std::string_view name) {
+    const auto isOwnTemporary = [this](std::string_view name) {
         const auto becomes = nameBeforeTemporaryMark(name);
-        return becomes && std::ranges::any_of(claims_, [&](const NameTest& isOwnName) { return isOwnName(*becomes); });
+        return becomes && std::ranges::any_of(claims_, [&](const Claim& claim) { return claim.isOwnName(*becomes); });
+    };
+    // Earlier versions gave copies kept for the player second names too, which nothing else removes.
+    const auto isSecondNameOfSetAside = [this](std::string_view name) {
+        return name.ends_with(secondName::ENDING) && isSetAside(withoutSecondName(name));
     };
     std::error_code error;
     const auto fileNow = fs::file_time_type::clock::now();
     for (fs::directory_iterator entry{folder_, error}, end; !error && entry != end; entry.increment(error)) {
-        if (isOwn(entry->path().filename().native()) && entry->symlink_status(error).type() == fs::file_type::regular) {
+        const std::string name = entry->path().filename();
+        const bool isRegular = entry->symlink_status(error).type() == fs::file_type::regular;
+        if (isRegular && isSecondNameOfSetAside(name)) {
+            fs::remove(entry->path(), error);
+        } else if (isRegular && isOwnTemporary(name)) {
             // One dated in the future may be of any age: the clock may have been set back since.
             const auto time = entry->last_write_time(error);
             if (!error && (time < fileNow - LONGEST_WRITE || time > fileNow)) {
@@ -202,14 +229,43 @@ std::optional<fs::file_time_type> Documents::modificationTime(const std::string&
 
 void Documents::write(const std::string& name, const std::string& content) {
     tellFailedFlushes();
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        replaceFile(folder_ / name, content, flusher_);
-    } catch (...) {
-        timeWriting_ += std::chrono::steady_clock::now() - start;
-        throw;
+    const fs::path path = folder_ / name;
+    documentsFolder::make(path.parent_path());
+    const Flusher::Naming naming = isSetAside(name) ? Flusher::Naming::None : Flusher::Naming::SecondName;
+    // Written into the file that the flusher made for it, if there is one, since making a file can wait for the disk.
+    // One that a sweep took meanwhile is gone, and the file is made here.
+    std::optional<int> error = ENOENT;
+    if (const std::optional<Flusher::Spare> spare = flusher_.takeSpare(path)) {
+        error = replaceThrough(spare->name, spare->handle, path, content, naming);
     }
-    timeWriting_ += std::chrono::steady_clock::now() - start;
+    if (error == ENOENT) {
+        // Made new under a name that nothing had: no other writer, link or special file can be there.
+        std::string temporary = path.string();
+        temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
+        const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (file < 0) {
+            throw failureOf(Step::Writing, path, errno);
+        }
+        error = replaceThrough(temporary, file, path, content, naming);
+    }
+    if (error) {
+        throw failureOf(Step::Writing, path, *error);
+    }
+}
+
+std::optional<int> Documents::replaceThrough(const std::string& temporary, int file, const fs::path& path,
+                                             std::string_view content, Flusher::Naming naming) {
+    std::optional<int> error = writeAll(file, content);
+    if (!error) {
+        error = putInPlace(temporary, path, exchange_, flusher_);
+    }
+    if (error) {
+        ::close(file);
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    flusher_.flushLater(path, file, naming);
+    return std::nullopt;
 }
 
 void Documents::rename(const std::string& name, const std::string& newName) {
@@ -239,12 +295,6 @@ void Documents::forgetFlushed(const std::string& name) {
             throw failureOf(Step::Writing, second, errno);
         }
     });
-}
-
-bool Documents::awaitFlushes(std::chrono::milliseconds patience) {
-    const bool isDone = flusher_.await(patience);
-    tellFailedFlushes();
-    return isDone;
 }
 
 void Documents::tellFailedFlushes() {

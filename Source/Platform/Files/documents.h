@@ -65,12 +65,18 @@ public:
         Documents& documents_;
     };
 
+    // Swaps the files under two paths in one step, or gives the system's error: EINVAL, say, where the file system
+    // cannot.
+    using Exchange = std::function<int(const std::filesystem::path& one, const std::filesystem::path& other)>;
+    static int exchangeOnDisk(const std::filesystem::path& one, const std::filesystem::path& other);
+
     // Nothing is touched before the first use. A turn waits at most `patience` for another process. A flush that fails
     // is told on `console`, once until a file of the same name is flushed again, at the next turn or write or at the
-    // end; without one it is not told. `flush` is the system's, unless a test or a benchmark stands in for it.
+    // end; without one it is not told. `flush` and `exchange` are the system's, unless a test or a benchmark stands in
+    // for them.
     explicit Documents(std::filesystem::path folder, std::chrono::milliseconds patience = PATIENCE);
     Documents(std::filesystem::path folder, Console& console, Flusher::Flush flush = Flusher::flushToDisk,
-              std::chrono::milliseconds patience = PATIENCE);
+              Exchange exchange = exchangeOnDisk, std::chrono::milliseconds patience = PATIENCE);
     Documents(const Documents&) = delete;
     Documents& operator=(const Documents&) = delete;
     // Waits a few seconds at most for what is still to reach the disk.
@@ -79,9 +85,11 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // Which names are an owner's, whose temporary files, and those of their second names, are swept once a killed
-    // writer has left them: the folder may hold the player's own files too.
+    // writer has left them: the folder may hold the player's own files too. Of those, the ones that `isSetAside` tells
+    // are copies kept for the player, which are written without a second name; the sweep takes any second name that
+    // earlier versions gave them.
     using NameTest = std::function<bool(std::string_view name)>;
-    void claim(NameTest isOwnName);
+    void claim(NameTest isOwnName, NameTest isSetAside = {});
 
     // A special file, or one that is too large, is not opened for long. Throws if what is there cannot be read.
     File read(const std::string& name) const;
@@ -96,7 +104,7 @@ public:
 
     // Goes through a temporary file of its own, so that writers never meet, and nothing found in the folder can block
     // it or lead it elsewhere. The new file is in place when it returns; the flushes that make it outlast a power cut,
-    // and its second name, follow.
+    // and its second name, follow, and so does the removal of the file it replaced where the two were swapped.
     void write(const std::string& name, const std::string& content);
     // Replaces whatever file may be under the new name. The second name stays with the old one.
     void rename(const std::string& name, const std::string& newName);
@@ -105,14 +113,20 @@ public:
     // Of the second name alone, as where the file itself is gone.
     void forgetFlushed(const std::string& name);
 
-    // Waits at most `patience` for the flushes and second names of what has been written. Whether they are all done.
-    bool awaitFlushes(std::chrono::milliseconds patience);
-    Flusher::Tally flushTally() const { return flusher_.tally(); }
-    // How long writes have taken on the callers' threads in all.
-    std::chrono::duration<double, std::milli> timeWriting() const { return timeWriting_; }
-
 private:
-    Documents(std::filesystem::path folder, Console* console, Flusher::Flush flush, std::chrono::milliseconds patience);
+    struct Claim {
+        NameTest isOwnName;
+        NameTest isSetAside;
+    };
+
+    Documents(std::filesystem::path folder, Console* console, Flusher::Flush flush, Exchange exchange,
+              std::chrono::milliseconds patience);
+
+    bool isSetAside(std::string_view name) const;
+    // Writes the content into the temporary file open on `file` and puts it in place of the path, or else removes it.
+    // Gives the system's error, if any.
+    std::optional<int> replaceThrough(const std::string& temporary, int file, const std::filesystem::path& path,
+                                      std::string_view content, Flusher::Naming naming);
 
     void beginTurn(const std::string& forName, Failure::Step step);
     void endTurn();
@@ -132,9 +146,9 @@ private:
     ExclusiveLock queueLock_;
     ExclusiveLock folderLock_;
     ExclusiveLock fileLock_;
-    std::vector<NameTest> claims_;
+    Exchange exchange_;
+    std::vector<Claim> claims_;
     std::optional<std::chrono::steady_clock::time_point> lastSweep_;
-    std::chrono::duration<double, std::milli> timeWriting_{};
     Flusher flusher_;
 };
 

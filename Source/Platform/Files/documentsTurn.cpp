@@ -43,13 +43,16 @@ Documents::Turn::~Turn() {
 }
 
 Documents::Documents(fs::path folder, std::chrono::milliseconds patience)
-    : Documents(std::move(folder), nullptr, Flusher::flushToDisk, patience) {}
+    : Documents(std::move(folder), nullptr, Flusher::flushToDisk, exchangeOnDisk, patience) {}
 
-Documents::Documents(fs::path folder, Console& console, Flusher::Flush flush, std::chrono::milliseconds patience)
-    : Documents(std::move(folder), &console, std::move(flush), patience) {}
+Documents::Documents(fs::path folder, Console& console, Flusher::Flush flush, Exchange exchange,
+                     std::chrono::milliseconds patience)
+    : Documents(std::move(folder), &console, std::move(flush), std::move(exchange), patience) {}
 
-Documents::Documents(fs::path folder, Console* console, Flusher::Flush flush, std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), patience_(patience), console_(console), flusher_(std::move(flush)) {}
+Documents::Documents(fs::path folder, Console* console, Flusher::Flush flush, Exchange exchange,
+                     std::chrono::milliseconds patience)
+    : folder_(std::move(folder)), patience_(patience), console_(console), exchange_(std::move(exchange)),
+      flusher_(std::move(flush)) {}
 
 Documents::~Documents() {
     // What is queued is given a little time to reach the disk, and whatever failed meanwhile is still told.

@@ -3,10 +3,13 @@
 #include "Platform/Files/secondName.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -24,20 +27,44 @@ using Time = std::chrono::steady_clock::time_point;
 constexpr auto PAUSE_BEFORE_FLUSH = 100ms;
 // Nor does a stream of stores keep its files from the disk for longer than this.
 constexpr auto LONGEST_DELAY = 1s;
+// Far younger than the temporary files that a sweep takes for those of killed writers.
+constexpr auto SPARE_LIFETIME = 1min;
 
-void closeAll(const std::vector<int>& handles) {
-    for (const int handle : handles) {
-        ::close(handle);
+// What a flusher lets go of: handles of files replaced or left unflushed, and files that nobody reads any more.
+struct Letting {
+    std::vector<int> handles;
+    std::vector<fs::path> files;
+
+    bool isEmpty() const { return handles.empty() && files.empty(); }
+    void go() const {
+        for (const int handle : handles) {
+            ::close(handle);
+        }
+        for (const fs::path& file : files) {
+            ::unlink(file.c_str());
+        }
     }
-}
+};
 
 } // namespace
 
 // What the flusher's thread and its callers share. A thread that the end gave up on keeps it until its flush is over.
 struct Flusher::State {
+    // Which file a handle is open on.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+
+        bool operator==(const Identity&) const = default;
+    };
+
     struct Queued {
         fs::path path;
         int handle;
+        Identity file;
+        Naming naming;
+        // Counts the stores, so that an older file never takes the second name from a newer one.
+        std::uint64_t store;
         Time storedAt;
         // That of the first store of the path since the last flush was taken.
         Time firstStoredAt;
@@ -51,7 +78,12 @@ struct Flusher::State {
     void run(int ownGeneration);
     // The file, then its second name, then the folder that holds both.
     secondName::Outcome flushAndName(const Queued& queued, int ownGeneration);
+    // Beside the caller, for the next stores of these paths.
+    void makeSpares(const std::vector<std::pair<fs::path, std::uint64_t>>& wanted, int ownGeneration);
     // Under `mutex`.
+    void letGoOfSpare(std::map<fs::path, Spare>::iterator spare);
+    // Under `mutex`: whether the file may still take the second name from what is there, if anything.
+    bool mayName(const Queued& queued, int ownGeneration, const struct stat* there = nullptr) const;
     void record(const Queued& queued, const secondName::Outcome& outcome);
     bool isIdle() const { return queue.empty() && !isFlushing; }
     // The queued file that is due first, and when: at once while somebody waits for the flushes.
@@ -62,14 +94,27 @@ struct Flusher::State {
     std::condition_variable wake;
     std::condition_variable done;
     std::vector<Queued> queue;
-    // Closed by the flusher's thread, since letting go of a file that was replaced can itself wait for the disk.
-    std::vector<int> toClose;
+    // Let go by the flusher's thread, since closing a file that was replaced, or removing one, can itself wait for the
+    // disk.
+    Letting letting;
+    std::map<fs::path, Spare> spares;
+    std::map<fs::path, Time> spareMadeAt;
+    // With the store that asked for each.
+    std::vector<std::pair<fs::path, std::uint64_t>> sparesWanted;
+    // Of each path, the newest store before it was last removed.
+    std::map<fs::path, std::uint64_t> droppedUpTo;
+    std::uint64_t stores = 0;
+    // Of each path, the newest store whose file holds the second name, or since which nothing older may take it.
+    std::map<fs::path, std::uint64_t> namedUpTo;
+    // Of each path, the file of its newest store. A file that another program put in its place is no store of ours.
+    std::map<fs::path, Identity> latest;
     // Counts the ends: a thread that finds another count than its own has been given up, and names nothing more.
     int generation = 0;
+    // That of the latest thread that has let go of all that was handed to it and ended.
+    int ended = -1;
     bool isFlushing = false;
     // How many wait for what is queued.
     int awaiting = 0;
-    Tally tally;
     std::vector<Failure> untold;
     std::set<fs::path> failing;
     // Held while a second name is given.
@@ -79,16 +124,24 @@ struct Flusher::State {
 void Flusher::State::run(int ownGeneration) {
     std::unique_lock lock{mutex};
     while (true) {
-        wake.wait(lock, [&] { return !queue.empty() || !toClose.empty() || generation != ownGeneration; });
+        wake.wait(lock, [&] {
+            return !queue.empty() || !letting.isEmpty() || !sparesWanted.empty() || generation != ownGeneration;
+        });
+        const Letting going = std::exchange(letting, {});
+        const std::vector<std::pair<fs::path, std::uint64_t>> wanted = std::exchange(sparesWanted, {});
         if (generation != ownGeneration) {
+            lock.unlock();
+            going.go();
+            lock.lock();
+            ended = std::max(ended, ownGeneration);
+            done.notify_all();
             return;
         }
-        const std::vector<int> closing = std::exchange(toClose, {});
         std::optional<Queued> next;
         if (const auto due = this->next(); due != queue.end()) {
             if (awaiting == 0 && due->due() > std::chrono::steady_clock::now()) {
                 // Woken early by a store, a wait or the end.
-                if (closing.empty()) {
+                if (going.isEmpty() && wanted.empty()) {
                     wake.wait_until(lock, due->due());
                     continue;
                 }
@@ -99,7 +152,8 @@ void Flusher::State::run(int ownGeneration) {
             }
         }
         lock.unlock();
-        closeAll(closing);
+        going.go();
+        makeSpares(wanted, ownGeneration);
         secondName::Outcome outcome;
         if (next) {
             outcome = flushAndName(*next, ownGeneration);
@@ -120,14 +174,19 @@ secondName::Outcome Flusher::State::flushAndName(const Queued& queued, int ownGe
     }
     {
         const std::scoped_lock lock{mutex};
-        ++tally.flushed;
-        // The newer file will be named in its turn.
-        if (generation != ownGeneration || std::ranges::find(queue, queued.path, &Queued::path) != queue.end()) {
-            ++tally.replaced;
+        if (queued.naming == Naming::None || !mayName(queued, ownGeneration)) {
             return {};
         }
     }
-    const secondName::Outcome named = secondName::give(queued.path, queued.handle, flush, naming);
+    const secondName::Outcome named =
+        secondName::give(queued.path, queued.handle, flush, naming, [&](const struct stat& there) {
+            const std::scoped_lock lock{mutex};
+            if (!mayName(queued, ownGeneration, &there)) {
+                return false;
+            }
+            namedUpTo[queued.path] = queued.store;
+            return true;
+        });
     if (named.error != 0 || !named.isNamed) {
         return named;
     }
@@ -139,16 +198,61 @@ secondName::Outcome Flusher::State::flushAndName(const Queued& queued, int ownGe
     return {error, true};
 }
 
+void Flusher::State::makeSpares(const std::vector<std::pair<fs::path, std::uint64_t>>& wanted, int ownGeneration) {
+    for (const auto& [path, store] : wanted) {
+        if (const std::scoped_lock lock{mutex}; spares.contains(path)) {
+            continue;
+        }
+        std::string name = path.string();
+        name.append(secondName::TEMPORARY_MARK).append(secondName::TEMPORARY_UNIQUE_LENGTH, 'X');
+        const int handle = ::mkostemp(name.data(), O_CLOEXEC);
+        if (handle < 0) {
+            // The store makes its own then.
+            continue;
+        }
+        const std::scoped_lock lock{mutex};
+        // None for a path removed since it was asked for.
+        const auto dropped = droppedUpTo.find(path);
+        if (generation == ownGeneration && !spares.contains(path) &&
+            (dropped == droppedUpTo.end() || dropped->second < store)) {
+            spares.emplace(path, Spare{std::move(name), handle});
+            spareMadeAt[path] = std::chrono::steady_clock::now();
+        } else {
+            letting.handles.push_back(handle);
+            letting.files.emplace_back(std::move(name));
+        }
+    }
+}
+
+void Flusher::State::letGoOfSpare(std::map<fs::path, Spare>::iterator spare) {
+    letting.handles.push_back(spare->second.handle);
+    letting.files.emplace_back(std::move(spare->second.name));
+    spareMadeAt.erase(spare->first);
+    spares.erase(spare);
+}
+
+bool Flusher::State::mayName(const Queued& queued, int ownGeneration, const struct stat* there) const {
+    if (generation != ownGeneration) {
+        return false;
+    }
+    if (const auto named = namedUpTo.find(queued.path); named != namedUpTo.end() && named->second >= queued.store) {
+        return false;
+    }
+    if (!there) {
+        return true;
+    }
+    // The flushed file itself, or the one that its newest store put in its place.
+    const Identity found{there->st_dev, there->st_ino};
+    const auto newest = latest.find(queued.path);
+    return S_ISREG(there->st_mode) && (found == queued.file || (newest != latest.end() && found == newest->second));
+}
+
 std::vector<Flusher::State::Queued>::iterator Flusher::State::next() {
     return std::ranges::min_element(queue, {}, &Queued::due);
 }
 
 void Flusher::State::record(const Queued& queued, const secondName::Outcome& outcome) {
-    if (outcome.isNamed) {
-        ++tally.named;
-    }
     if (outcome.error != 0) {
-        ++tally.failed;
         if (failing.insert(queued.path).second) {
             untold.push_back({queued.path, outcome.error});
         }
@@ -163,7 +267,7 @@ int Flusher::flushToDisk(int handle) {
 
 Flusher::Flusher(Flush flush) : state_(std::make_shared<State>(std::move(flush))) {}
 
-void Flusher::flushLater(fs::path path, int handle) {
+void Flusher::flushLater(fs::path path, int handle, Naming naming) {
     std::unique_lock lock{state_->mutex};
     std::vector<State::Queued>& queue = state_->queue;
     // The file that the earlier handle is open on has since been replaced: the later one holds all that is worth
@@ -172,29 +276,38 @@ void Flusher::flushLater(fs::path path, int handle) {
     Time firstStoredAt = now;
     if (const auto queued = std::ranges::find(queue, path, &State::Queued::path); queued != queue.end()) {
         firstStoredAt = queued->firstStoredAt;
-        state_->toClose.push_back(queued->handle);
+        state_->letting.handles.push_back(queued->handle);
         queue.erase(queued);
-        ++state_->tally.replaced;
     }
-    queue.push_back({std::move(path), handle, now, firstStoredAt});
+    struct stat facts {};
+    const State::Identity file =
+        ::fstat(handle, &facts) == 0 ? State::Identity{facts.st_dev, facts.st_ino} : State::Identity{};
+    state_->latest[path] = file;
+    const std::uint64_t store = ++state_->stores;
+    std::vector<std::pair<fs::path, std::uint64_t>>& wanted = state_->sparesWanted;
+    const auto asked = std::ranges::find(wanted, path, &std::pair<fs::path, std::uint64_t>::first);
+    if (naming == Naming::SecondName && asked != wanted.end()) {
+        asked->second = store;
+    } else if (naming == Naming::SecondName) {
+        wanted.emplace_back(path, store);
+    }
+    queue.push_back({std::move(path), handle, file, naming, store, now, firstStoredAt});
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([state = state_, generation = state_->generation] { state->run(generation); });
         } catch (const std::system_error&) {
             // Without a thread of its own, the caller waits as it would have without a flusher.
             const std::vector<State::Queued> queued = std::exchange(queue, {});
-            const std::vector<int> closing = std::exchange(state_->toClose, {});
+            const Letting going = std::exchange(state_->letting, {});
+            state_->sparesWanted.clear();
             const int generation = state_->generation;
             lock.unlock();
-            closeAll(closing);
+            going.go();
             for (const State::Queued& each : queued) {
-                const auto start = std::chrono::steady_clock::now();
                 const secondName::Outcome outcome = state_->flushAndName(each, generation);
                 ::close(each.handle);
                 lock.lock();
                 state_->record(each, outcome);
-                ++state_->tally.onCallersThread;
-                state_->tally.waited += std::chrono::steady_clock::now() - start;
                 lock.unlock();
             }
             return;
@@ -204,13 +317,55 @@ void Flusher::flushLater(fs::path path, int handle) {
     state_->wake.notify_one();
 }
 
+void Flusher::removeLater(fs::path path) {
+    std::unique_lock lock{state_->mutex};
+    state_->letting.files.push_back(std::move(path));
+    if (!thread_.joinable()) {
+        // Left to the next thread, or to the end.
+        return;
+    }
+    lock.unlock();
+    state_->wake.notify_one();
+}
+
+std::optional<Flusher::Spare> Flusher::takeSpare(const fs::path& path) {
+    std::unique_lock lock{state_->mutex};
+    const auto spare = state_->spares.find(path);
+    if (spare == state_->spares.end()) {
+        return std::nullopt;
+    }
+    if (std::chrono::steady_clock::now() - state_->spareMadeAt[path] > SPARE_LIFETIME) {
+        state_->letGoOfSpare(spare);
+        lock.unlock();
+        state_->wake.notify_one();
+        return std::nullopt;
+    }
+    Spare taken = std::move(spare->second);
+    state_->spareMadeAt.erase(path);
+    state_->spares.erase(spare);
+    return taken;
+}
+
 void Flusher::drop(const fs::path& path) {
-    const std::scoped_lock lock{state_->mutex};
+    std::unique_lock lock{state_->mutex};
+    std::optional<Spare> spare;
+    if (const auto made = state_->spares.find(path); made != state_->spares.end()) {
+        spare = std::move(made->second);
+        state_->spareMadeAt.erase(path);
+        state_->spares.erase(made);
+        state_->letting.handles.push_back(spare->handle);
+    }
+    state_->namedUpTo[path] = state_->stores;
+    state_->droppedUpTo[path] = state_->stores;
     std::vector<State::Queued>& queue = state_->queue;
     if (const auto queued = std::ranges::find(queue, path, &State::Queued::path); queued != queue.end()) {
-        state_->toClose.push_back(queued->handle);
+        state_->letting.handles.push_back(queued->handle);
         queue.erase(queued);
-        state_->wake.notify_one();
+    }
+    lock.unlock();
+    state_->wake.notify_one();
+    if (spare) {
+        ::unlink(spare->name.c_str());
     }
 }
 
@@ -219,50 +374,42 @@ void Flusher::whileNoneIsNamed(const std::function<void()>& change) {
     change();
 }
 
-bool Flusher::await(std::chrono::milliseconds patience) {
-    std::unique_lock lock{state_->mutex};
-    ++state_->awaiting;
-    state_->wake.notify_one();
-    const bool isDone = state_->done.wait_for(lock, patience, [this] { return state_->isIdle(); });
-    --state_->awaiting;
-    return isDone;
-}
-
 std::vector<Flusher::Failure> Flusher::takeFailures() {
     const std::scoped_lock lock{state_->mutex};
     return std::exchange(state_->untold, {});
 }
 
-Flusher::Tally Flusher::tally() const {
-    const std::scoped_lock lock{state_->mutex};
-    Tally tally = state_->tally;
-    tally.pending = static_cast<int>(state_->queue.size()) + (state_->isFlushing ? 1 : 0);
-    return tally;
-}
-
 void Flusher::finish(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::unique_lock lock{state_->mutex};
     if (!thread_.joinable()) {
+        // Only what a store left to remove, with no flush to follow it.
+        const Letting going = std::exchange(state_->letting, {});
+        lock.unlock();
+        going.go();
         return;
     }
-    std::unique_lock lock{state_->mutex};
     ++state_->awaiting;
     state_->wake.notify_one();
-    state_->done.wait_for(lock, patience, [this] { return state_->isIdle(); });
+    state_->done.wait_until(lock, deadline, [this] { return state_->isIdle(); });
     --state_->awaiting;
-    std::vector<int> closing = std::exchange(state_->toClose, {});
     for (const State::Queued& queued : std::exchange(state_->queue, {})) {
-        closing.push_back(queued.handle);
+        state_->letting.handles.push_back(queued.handle);
     }
-    ++state_->generation;
-    const bool isUnderWay = std::exchange(state_->isFlushing, false);
-    lock.unlock();
+    while (!state_->spares.empty()) {
+        state_->letGoOfSpare(state_->spares.begin());
+    }
+    state_->sparesWanted.clear();
+    const int givenUp = state_->generation++;
+    state_->isFlushing = false;
     state_->wake.notify_all();
-    if (isUnderWay) {
-        thread_.detach();
-    } else {
+    const bool hasEnded = state_->done.wait_until(lock, deadline, [&] { return state_->ended >= givenUp; });
+    lock.unlock();
+    if (hasEnded) {
         thread_.join();
+    } else {
+        thread_.detach();
     }
-    closeAll(closing);
 }
 
 } // namespace kelbrin

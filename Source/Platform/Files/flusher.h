@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,22 +27,6 @@ public:
     // only a power cut before then could bring back the stores of the last moments.
     static constexpr std::chrono::milliseconds PATIENCE_AT_END{3000};
 
-    // What flushing has cost so far.
-    struct Tally {
-        // Flushes made on the caller's thread, for want of a thread of the flusher's own, and how long they took in
-        // all.
-        int onCallersThread = 0;
-        std::chrono::duration<double, std::milli> waited{};
-        // Files flushed, and those of them given their second name.
-        int flushed = 0;
-        int named = 0;
-        // Those that a later file of the same name made needless before they were flushed or named.
-        int replaced = 0;
-        int failed = 0;
-        // Queued or under way.
-        int pending = 0;
-    };
-
     // A file that could not be flushed or named, with the system's error. Each is told once, until one of the same name
     // has been flushed and named again.
     struct Failure {
@@ -54,26 +39,40 @@ public:
     Flusher& operator=(const Flusher&) = delete;
     ~Flusher() { finish(PATIENCE_AT_END); }
 
+    // Whether a file is given a second name once it is flushed: a copy kept aside for the player has none.
+    enum class Naming { SecondName, None };
+
     // Takes over `handle`, open on the file just renamed to `path`. Beside the caller, once the stores of the path
     // pause for a moment, or a second after the first of them, the file is flushed, given its second name and its
     // folder flushed, in that order. One given for a path that is still queued takes the place of the one queued, which
-    // is closed unflushed.
-    void flushLater(std::filesystem::path path, int handle);
-    // What is queued for `path` is let go unflushed.
+    // is closed unflushed. A flushed file that a newer one has replaced meanwhile is still named, unless a newer file
+    // already holds the second name: so during a stream of stores the second name is never much more than a second
+    // behind, and it never goes back to an older file.
+    void flushLater(std::filesystem::path path, int handle, Naming naming = Naming::SecondName);
+    // Removes a file that nobody reads any more beside the caller, for a removal can wait for the disk as well.
+    void removeLater(std::filesystem::path path);
+
+    // A new, empty file under a temporary name in the folder of a path, made beside the caller after a store of the
+    // path for the next one to write into, since making a file can wait for the disk as long as a flush.
+    struct Spare {
+        std::string name;
+        int handle;
+    };
+    // Gives it over, unless none has been made or it is too old to be sure that no sweep took it.
+    std::optional<Spare> takeSpare(const std::filesystem::path& path);
+    // What is queued for `path` is let go unflushed, and nothing stored under it so far is named any more. The file
+    // made for its next store goes at once.
     void drop(const std::filesystem::path& path);
     // Runs `change` while no second name is being given: a file that it removes is named by no flush under way.
     void whileNoneIsNamed(const std::function<void()>& change);
 
-    // Waits at most `patience` for what is queued and under way, which is then flushed at once. Whether all of it is
-    // done.
-    bool await(std::chrono::milliseconds patience);
     // Failures not told yet, oldest first.
     std::vector<Failure> takeFailures();
-    Tally tally() const;
 
-    // Waits at most `patience` for what is queued and under way, then lets go of the rest unflushed and ends the
-    // thread, which the next flush left to it starts again. A flush that the patience cuts short goes on alone, and
-    // names nothing.
+    // Waits at most `patience` for what is queued and under way, which is then flushed at once, then lets go of the
+    // rest unflushed and ends the thread, which the next flush left to it starts again. What is let go is closed and
+    // removed on the flusher's thread, within the same patience. A flush that the patience cuts short goes on alone,
+    // and names nothing.
     void finish(std::chrono::milliseconds patience);
 
 private:

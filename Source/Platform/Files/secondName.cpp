@@ -32,12 +32,6 @@ std::string temporaryNameOf(const fs::path& second) {
     return name;
 }
 
-// Whether the file open on `handle` has a name left: one that was replaced or removed has none.
-bool isStillNamed(int handle) {
-    struct stat facts {};
-    return ::fstat(handle, &facts) == 0 && facts.st_nlink > 0;
-}
-
 // Whether the error says that the file system makes no links, or that the system cannot reach the file by its handle.
 bool makesNoLinks(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK || error == EXDEV ||
@@ -112,17 +106,12 @@ fs::path of(const fs::path& path) {
     return second;
 }
 
-Outcome give(const fs::path& path, int handle, const Flusher::Flush& flush, std::mutex& naming) {
-    struct stat file {};
-    if (::fstat(handle, &file) != 0) {
-        return {errno};
-    }
+Outcome give(const fs::path& path, int handle, const Flusher::Flush& flush, std::mutex& naming,
+             const std::function<bool(const struct stat& there)>& mayName) {
     const fs::path second = of(path);
     std::string temporary;
     int error = link(handle, second, temporary);
-    if (error != 0 && !isStillNamed(handle)) {
-        return {};
-    }
+    // A file that a newer one replaced has no name left to link from, but its handle still holds what was flushed.
     if (makesNoLinks(error)) {
         error = copy(handle, second, flush, temporary);
     }
@@ -130,8 +119,8 @@ Outcome give(const fs::path& path, int handle, const Flusher::Flush& flush, std:
         return {error};
     }
     const std::scoped_lock lock{naming};
-    struct stat named {};
-    if (::lstat(path.c_str(), &named) != 0 || named.st_dev != file.st_dev || named.st_ino != file.st_ino) {
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) != 0 || !mayName(there)) {
         ::unlink(temporary.c_str());
         return {};
     }

@@ -4,7 +4,10 @@
 
 #include "Platform/Files/flusher.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string_view>
 
@@ -25,10 +28,12 @@ struct Outcome {
     bool isNamed = false;
 };
 
-// Gives the file open on `handle`, which has been flushed and was renamed to `path`, its second name in place of the
-// one before: by a link from the handle or, where the file system keeps no links, a copy that `flush` has flushed.
-// Neither is put in place unless `path` is still that very file, which is checked under `naming`: a file that was
-// replaced or removed meanwhile is named no more.
-Outcome give(const std::filesystem::path& path, int handle, const Flusher::Flush& flush, std::mutex& naming);
+// Gives the file open on `handle`, which has been flushed and was put in place under `path`, its second name in place
+// of the one before: by a link from the handle or, where the file system keeps no links or the file has no name left, a
+// copy that `flush` has flushed. Neither is put in place unless `mayName` agrees, under `naming`, with the file that is
+// under `path` then: one that was removed meanwhile, or that a newer one has already taken the second name from, is
+// named no more.
+Outcome give(const std::filesystem::path& path, int handle, const Flusher::Flush& flush, std::mutex& naming,
+             const std::function<bool(const struct stat& there)>& mayName);
 
 } // namespace kelbrin::secondName

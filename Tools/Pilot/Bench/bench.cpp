@@ -35,10 +35,10 @@ void waitForStart(DesktopHost& host, Engine& engine, const Navigator& navigator)
 }
 
 // On the options menu: the sound menu is one line away.
-void dragTheMusicVolume(Navigator& navigator, DesktopHost& host, Engine& engine) {
+void dragTheMusicVolume(Navigator& navigator, DesktopHost& host, Engine& engine, const TimedFlush& flush) {
     navigator.choose("SOUND");
     navigator.waitFor({"MUSIC VOLUME"});
-    benchDrag(host, engine);
+    benchDrag(host, engine, flush);
     navigator.choose("BACK");
     navigator.waitFor({"OPTIONS"});
 }
@@ -51,8 +51,10 @@ bool drag(CommandLine& commandLine) {
     commandLine.expectNoMore();
 
     const TemporaryFolder documents{parent};
-    DesktopHost host{describeApplication(),
-                     {.documentsFolder = documents.path(), .isSilent = true, .waitsForRefresh = false}};
+    TimedFlush flush;
+    DesktopHost host{
+        describeApplication(),
+        {.documentsFolder = documents.path(), .isSilent = true, .waitsForRefresh = false, .flush = flush.flush()}};
     Engine engine{host.host(), seed};
     Game game{engine};
     game.prepareAndBootstrap();
@@ -65,7 +67,7 @@ bool drag(CommandLine& commandLine) {
     waitForStart(host, engine, navigator);
     navigator.leaveTitlePage();
     navigator.choose("OPTIONS");
-    dragTheMusicVolume(navigator, host, engine);
+    dragTheMusicVolume(navigator, host, engine, flush);
     return true;
 }
 
@@ -76,8 +78,10 @@ bool bench(CommandLine& commandLine) {
 
     const Stopwatch sinceLaunch;
     const TemporaryFolder documents;
-    DesktopHost host{describeApplication(),
-                     {.documentsFolder = documents.path(), .isSilent = true, .waitsForRefresh = false}};
+    TimedFlush flush;
+    DesktopHost host{
+        describeApplication(),
+        {.documentsFolder = documents.path(), .isSilent = true, .waitsForRefresh = false, .flush = flush.flush()}};
     Engine engine{host.host(), seed};
     Game game{engine, {.ALL_STAGES_UNLOCKED = true}};
     game.prepareAndBootstrap();
@@ -101,7 +105,7 @@ bool bench(CommandLine& commandLine) {
 
     navigator.leaveTitlePage();
     navigator.choose("OPTIONS");
-    dragTheMusicVolume(navigator, host, engine);
+    dragTheMusicVolume(navigator, host, engine, flush);
     navigator.choose("BACK");
     navigator.waitFor({"OPTIONS"});
     navigator.startStage(BUSIEST_STAGE);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -64,50 +65,37 @@ void pushMouse(SDL_EventType type, Point inWindow) {
 }
 
 // Long enough for a disk that another program keeps busy.
-constexpr std::chrono::milliseconds LONGEST_WAIT_FOR_FLUSHES = 30s;
+constexpr std::chrono::milliseconds LONGEST_WAIT_FOR_NAMING = 30s;
 
-// Whether each store waits for its flushes, as every store once did, or they are made beside the game.
-struct Waiting {
-    const char* name;
-    bool isForEachStore;
-};
-
-constexpr Waiting WAYS[] = {
-    {"eachStoreWaitsForItsFlushesAsBefore", true},
-    {"flushedBeside", false},
-};
-
-// What a frame cost, and what of it went on stores and on waiting for their flushes.
+// What a frame cost, and what of it went on the game's own work, the events that store the volume and the tick, and on
+// flushes made on the game's thread.
 struct FrameCost {
     double milliseconds = 0;
-    double writing = 0;
+    double gameWork = 0;
     double waitingForFlushes = 0;
 };
 
 // Frames paced as the game paces them, so that the volume is stored once a frame, sixty times a second.
 class DragFrames {
 public:
-    DragFrames(DesktopHost& host, Engine& engine, const Waiting& waiting)
-        : host_(host), engine_(engine), waiting_(waiting) {}
+    DragFrames(DesktopHost& host, Engine& engine, const TimedFlush& flush)
+        : host_(host), engine_(engine), flush_(flush) {}
 
     void play() {
         std::this_thread::sleep_for(pacer_.timeToNextTick(realTime_.elapsed()));
         pacer_.takeDueTicks(realTime_.elapsed());
         const Stopwatch frame;
-        const double writingBefore = engine_.documents.timeWriting().count();
+        const double waitedBefore = flush_.onGameThread();
+        FrameCost cost;
+        const Stopwatch gameWork;
         if (!host_.handleEvents(engine_) || engine_.isSuspended()) {
             throw std::runtime_error("The window was closed or lost the focus.");
         }
         engine_.tick();
-        FrameCost cost;
-        if (waiting_.isForEachStore) {
-            const Stopwatch wait;
-            engine_.documents.awaitFlushes(LONGEST_WAIT_FOR_FLUSHES);
-            cost.waitingForFlushes = wait.elapsed().count();
-        }
+        cost.gameWork = gameWork.elapsed().count();
         host_.present(engine_);
         cost.milliseconds = frame.elapsed().count();
-        cost.writing = engine_.documents.timeWriting().count() - writingBefore;
+        cost.waitingForFlushes = flush_.onGameThread() - waitedBefore;
         costs.push_back(cost);
     }
 
@@ -116,7 +104,7 @@ public:
 private:
     DesktopHost& host_;
     Engine& engine_;
-    const Waiting& waiting_;
+    const TimedFlush& flush_;
     const Stopwatch realTime_;
     FramePacer pacer_{0ms};
 };
@@ -127,27 +115,56 @@ bool isNamed(const Documents& documents) {
     return flushed.status == Documents::Status::Read && flushed.content == documents.read(GENERAL_FILE).content;
 }
 
-JsonLine drag(DesktopHost& host, Engine& engine, const Waiting& waiting) {
+} // namespace
+
+TimedFlush::TimedFlush() : gameThread_(std::this_thread::get_id()) {}
+
+Flusher::Flush TimedFlush::flush() {
+    return [this](int handle) {
+        const Stopwatch flush;
+        const int error = Flusher::flushToDisk(handle);
+        const double milliseconds = flush.elapsed().count();
+        const std::scoped_lock lock{mutex_};
+        ++flushes_;
+        if (std::this_thread::get_id() == gameThread_) {
+            onGameThread_ += milliseconds;
+            ++flushesOnGameThread_;
+        }
+        return error;
+    };
+}
+
+double TimedFlush::onGameThread() const {
+    const std::scoped_lock lock{mutex_};
+    return onGameThread_;
+}
+
+int TimedFlush::flushes() const {
+    const std::scoped_lock lock{mutex_};
+    return flushes_;
+}
+
+int TimedFlush::flushesOnGameThread() const {
+    const std::scoped_lock lock{mutex_};
+    return flushesOnGameThread_;
+}
+
+void benchDrag(DesktopHost& host, Engine& engine, const TimedFlush& flush) {
     const Point start = musicKnob(engine.display);
     int stores = 0;
     Owner storeCounter{engine.owner};
     storeCounter.listen<MusicVolumeChange>([&stores] { ++stores; });
 
-    const Flusher::Tally before = engine.documents.flushTally();
+    const int flushesBefore = flush.flushes();
+    const int onGameThreadBefore = flush.flushesOnGameThread();
+    const double waitedBefore = flush.onGameThread();
     double mostWaitedInADrag = 0;
     double longestToNamed = 0;
     bool isEachNamed = true;
-    DragFrames frames{host, engine, waiting};
-    const auto waited = [&frames, &engine, &before] {
-        double sum = (engine.documents.flushTally().waited - before.waited).count();
-        for (const FrameCost& cost : frames.costs) {
-            sum += cost.waitingForFlushes;
-        }
-        return sum;
-    };
+    DragFrames frames{host, engine, flush};
     int dragFrames = 0;
     for (int drag = 0; drag < DRAGS; ++drag) {
-        const double waitedBefore = waited();
+        const double waitedBeforeDrag = flush.onGameThread();
         pushMouse(SDL_MOUSEBUTTONDOWN, host.toWindow(start));
         for (int move = 0; move < MOVES_PER_DRAG;) {
             for (const int last = move + MOVES_PER_FRAME; move < last; ++move) {
@@ -160,52 +177,39 @@ JsonLine drag(DesktopHost& host, Engine& engine, const Waiting& waiting) {
         pushMouse(SDL_MOUSEBUTTONUP, host.toWindow(start));
         frames.play();
         ++dragFrames;
-        mostWaitedInADrag = std::max(mostWaitedInADrag, waited() - waitedBefore);
-        // The game goes on while what the drag stored reaches the disk.
+        mostWaitedInADrag = std::max(mostWaitedInADrag, flush.onGameThread() - waitedBeforeDrag);
+        // The game goes on while what the drag stored reaches the disk and takes the second name.
         const Stopwatch sinceRelease;
-        while (engine.documents.flushTally().pending > 0 && sinceRelease.elapsed() < LONGEST_WAIT_FOR_FLUSHES) {
+        while (!isNamed(engine.documents) && sinceRelease.elapsed() < LONGEST_WAIT_FOR_NAMING) {
             frames.play();
         }
         longestToNamed = std::max(longestToNamed, sinceRelease.elapsed().count());
         isEachNamed = isEachNamed && isNamed(engine.documents);
     }
 
-    const Flusher::Tally after = engine.documents.flushTally();
     const FrameCost longest = std::ranges::max(frames.costs, {}, &FrameCost::milliseconds);
     std::vector<double> milliseconds;
-    double writing = 0;
+    double gameWork = 0;
     for (const FrameCost& cost : frames.costs) {
         milliseconds.push_back(cost.milliseconds);
-        writing += cost.writing;
+        gameWork += cost.gameWork;
     }
-    return {{"flushing", waiting.name},
-            {"drags", DRAGS},
-            {"dragMoves", DRAGS * MOVES_PER_DRAG},
-            {"dragFrames", dragFrames},
-            {"dragStores", stores},
-            {"gameThreadFlushWaitMilliseconds", toHundredths(waited())},
-            {"mostFlushWaitInADragMilliseconds", toHundredths(mostWaitedInADrag)},
-            {"gameThreadWritingMilliseconds", toHundredths(writing)},
-            {"filesFlushed", after.flushed - before.flushed},
-            {"filesFlushedOnTheGameThread", after.onCallersThread - before.onCallersThread},
-            {"filesNamed", after.named - before.named},
-            {"filesMadeNeedless", after.replaced - before.replaced},
-            {"failedFlushes", after.failed - before.failed},
-            {"longestFromReleaseToNamedMilliseconds", toHundredths(longestToNamed)},
-            {"eachDragsLastStoreNamed", isEachNamed},
-            {"longestFrame",
-             {{"milliseconds", toHundredths(longest.milliseconds)},
-              {"writingMilliseconds", toHundredths(longest.writing)},
-              {"flushWaitMilliseconds", toHundredths(longest.waitingForFlushes)}}},
-            {"frameMilliseconds", medianAndP99(milliseconds)}};
-}
-
-} // namespace
-
-void benchDrag(DesktopHost& host, Engine& engine) {
-    for (const Waiting& waiting : WAYS) {
-        print(drag(host, engine, waiting));
-    }
+    print({{"drags", DRAGS},
+           {"dragMoves", DRAGS * MOVES_PER_DRAG},
+           {"dragFrames", dragFrames},
+           {"dragStores", stores},
+           {"gameThreadFlushWaitMilliseconds", toHundredths(flush.onGameThread() - waitedBefore)},
+           {"mostFlushWaitInADragMilliseconds", toHundredths(mostWaitedInADrag)},
+           {"gameThreadEventsAndTicksMilliseconds", toHundredths(gameWork)},
+           {"flushes", flush.flushes() - flushesBefore},
+           {"flushesOnTheGameThread", flush.flushesOnGameThread() - onGameThreadBefore},
+           {"longestFromReleaseToNamedMilliseconds", toHundredths(longestToNamed)},
+           {"eachDragsLastStoreNamed", isEachNamed},
+           {"longestFrame",
+            {{"milliseconds", toHundredths(longest.milliseconds)},
+             {"eventsAndTickMilliseconds", toHundredths(longest.gameWork)},
+             {"flushWaitMilliseconds", toHundredths(longest.waitingForFlushes)}}},
+           {"frameMilliseconds", medianAndP99(milliseconds)}});
 }
 
 } // namespace kelbrin::vorthane::pilot
