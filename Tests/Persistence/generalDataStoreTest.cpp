@@ -850,8 +850,6 @@ TEST_F(GeneralDataStoreTest, TheFirstOpeningGrantsOnceAndKeepsAStageToContinue) 
 TEST_F(GeneralDataStoreTest, AFailedWriteIsFatalSaysWhyAndLeavesTheOldFileWhole) {
     const auto failsToWrite = ThrowsMessage<FatalError>(StrEq(failureOn(FILE_NAME, "File too large")));
     store.addCredits(3);
-    // With the file made for the next store there.
-    ASSERT_TRUE(awaitSecondName(engine.documents, FILE_NAME, R"({"creditsAvailable":3})"));
     {
         const FullDisk fullDisk;
         EXPECT_THAT([&] { store.addCredits(); }, failsToWrite);

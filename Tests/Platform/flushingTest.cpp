@@ -337,38 +337,6 @@ TEST(Documents, AStreamOfStoresGivesItsSecondNameAboutOnceASecondAndNeverAnOlder
     EXPECT_TRUE(awaitSecondName(documents, "a", "store " + std::to_string(store)));
 }
 
-TEST(Documents, AStoreWritesIntoAFileMadeBesideTheCallerAndMakesItsOwnWhereASweepTookThatOne) {
-    const TemporaryFolder folder;
-    RecordingConsole console;
-    Documents documents{folder.path(), console};
-    const auto spares = [&] {
-        std::vector<fs::path> found;
-        for (const std::string& name : namesIn(folder.path())) {
-            if (name.starts_with("a.tmp.")) {
-                found.push_back(folder.path() / name);
-            }
-        }
-        return found;
-    };
-    documents.write("a", "first");
-    ASSERT_TRUE(awaitSecondName(documents, "a", "first"));
-    const std::vector<fs::path> made = spares();
-    ASSERT_EQ(made.size(), 1U);
-    EXPECT_EQ(fs::file_size(made[0]), 0U);
-    struct stat spare {};
-    struct stat stored {};
-    ASSERT_EQ(::stat(made[0].c_str(), &spare), 0);
-    documents.write("a", "second");
-    ASSERT_EQ(::stat((folder.path() / "a").c_str(), &stored), 0);
-    EXPECT_EQ(stored.st_ino, spare.st_ino);
-
-    ASSERT_TRUE(awaitSecondName(documents, "a", "second"));
-    ASSERT_EQ(spares().size(), 1U);
-    fs::remove(spares()[0]);
-    documents.write("a", "third");
-    EXPECT_EQ(documents.read("a").content, "third");
-}
-
 TEST(Documents, AFileSystemThatCannotSwapNamesHasTheFileRenamedOverTheOldOne) {
     // The errors with which file systems refuse to swap, and one that is a failure of the disk.
     const struct {

@@ -231,30 +231,13 @@ void Documents::write(const std::string& name, const std::string& content) {
     tellFailedFlushes();
     const fs::path path = folder_ / name;
     documentsFolder::make(path.parent_path());
-    const Flusher::Naming naming = isSetAside(name) ? Flusher::Naming::None : Flusher::Naming::SecondName;
-    // Written into the file that the flusher made for it, if there is one, since making a file can wait for the disk.
-    // One that a sweep took meanwhile is gone, and the file is made here.
-    std::optional<int> error = ENOENT;
-    if (const std::optional<Flusher::Spare> spare = flusher_.takeSpare(path)) {
-        error = replaceThrough(spare->name, spare->handle, path, content, naming);
+    // Made new under a name that nothing had: no other writer, link or special file can be there.
+    std::string temporary = path.string();
+    temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+        throw failureOf(Step::Writing, path, errno);
     }
-    if (error == ENOENT) {
-        // Made new under a name that nothing had: no other writer, link or special file can be there.
-        std::string temporary = path.string();
-        temporary.append(TEMPORARY_MARK).append(TEMPORARY_UNIQUE_LENGTH, 'X');
-        const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (file < 0) {
-            throw failureOf(Step::Writing, path, errno);
-        }
-        error = replaceThrough(temporary, file, path, content, naming);
-    }
-    if (error) {
-        throw failureOf(Step::Writing, path, *error);
-    }
-}
-
-std::optional<int> Documents::replaceThrough(const std::string& temporary, int file, const fs::path& path,
-                                             std::string_view content, Flusher::Naming naming) {
     std::optional<int> error = writeAll(file, content);
     if (!error) {
         error = putInPlace(temporary, path, exchange_, flusher_);
@@ -262,10 +245,9 @@ std::optional<int> Documents::replaceThrough(const std::string& temporary, int f
     if (error) {
         ::close(file);
         ::unlink(temporary.c_str());
-        return error;
+        throw failureOf(Step::Writing, path, *error);
     }
-    flusher_.flushLater(path, file, naming);
-    return std::nullopt;
+    flusher_.flushLater(path, file, isSetAside(name) ? Flusher::Naming::None : Flusher::Naming::SecondName);
 }
 
 void Documents::rename(const std::string& name, const std::string& newName) {

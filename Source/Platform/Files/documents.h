@@ -123,10 +123,6 @@ private:
               std::chrono::milliseconds patience);
 
     bool isSetAside(std::string_view name) const;
-    // Writes the content into the temporary file open on `file` and puts it in place of the path, or else removes it.
-    // Gives the system's error, if any.
-    std::optional<int> replaceThrough(const std::string& temporary, int file, const std::filesystem::path& path,
-                                      std::string_view content, Flusher::Naming naming);
 
     void beginTurn(const std::string& forName, Failure::Step step);
     void endTurn();

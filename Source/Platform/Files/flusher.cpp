@@ -27,8 +27,6 @@ using Time = std::chrono::steady_clock::time_point;
 constexpr auto PAUSE_BEFORE_FLUSH = 100ms;
 // Nor does a stream of stores keep its files from the disk for longer than this.
 constexpr auto LONGEST_DELAY = 1s;
-// Far younger than the temporary files that a sweep takes for those of killed writers.
-constexpr auto SPARE_LIFETIME = 1min;
 
 // What a flusher lets go of: handles of files replaced or left unflushed, and files that nobody reads any more.
 struct Letting {
@@ -78,10 +76,6 @@ struct Flusher::State {
     void run(int ownGeneration);
     // The file, then its second name, then the folder that holds both.
     secondName::Outcome flushAndName(const Queued& queued, int ownGeneration);
-    // Beside the caller, for the next stores of these paths.
-    void makeSpares(const std::vector<std::pair<fs::path, std::uint64_t>>& wanted, int ownGeneration);
-    // Under `mutex`.
-    void letGoOfSpare(std::map<fs::path, Spare>::iterator spare);
     // Under `mutex`: whether the file may still take the second name from what is there, if anything.
     bool mayName(const Queued& queued, int ownGeneration, const struct stat* there = nullptr) const;
     void record(const Queued& queued, const secondName::Outcome& outcome);
@@ -97,12 +91,6 @@ struct Flusher::State {
     // Let go by the flusher's thread, since closing a file that was replaced, or removing one, can itself wait for the
     // disk.
     Letting letting;
-    std::map<fs::path, Spare> spares;
-    std::map<fs::path, Time> spareMadeAt;
-    // With the store that asked for each.
-    std::vector<std::pair<fs::path, std::uint64_t>> sparesWanted;
-    // Of each path, the newest store before it was last removed.
-    std::map<fs::path, std::uint64_t> droppedUpTo;
     std::uint64_t stores = 0;
     // Of each path, the newest store whose file holds the second name, or since which nothing older may take it.
     std::map<fs::path, std::uint64_t> namedUpTo;
@@ -124,11 +112,8 @@ struct Flusher::State {
 void Flusher::State::run(int ownGeneration) {
     std::unique_lock lock{mutex};
     while (true) {
-        wake.wait(lock, [&] {
-            return !queue.empty() || !letting.isEmpty() || !sparesWanted.empty() || generation != ownGeneration;
-        });
+        wake.wait(lock, [&] { return !queue.empty() || !letting.isEmpty() || generation != ownGeneration; });
         const Letting going = std::exchange(letting, {});
-        const std::vector<std::pair<fs::path, std::uint64_t>> wanted = std::exchange(sparesWanted, {});
         if (generation != ownGeneration) {
             lock.unlock();
             going.go();
@@ -141,7 +126,7 @@ void Flusher::State::run(int ownGeneration) {
         if (const auto due = this->next(); due != queue.end()) {
             if (awaiting == 0 && due->due() > std::chrono::steady_clock::now()) {
                 // Woken early by a store, a wait or the end.
-                if (going.isEmpty() && wanted.empty()) {
+                if (going.isEmpty()) {
                     wake.wait_until(lock, due->due());
                     continue;
                 }
@@ -153,7 +138,6 @@ void Flusher::State::run(int ownGeneration) {
         }
         lock.unlock();
         going.go();
-        makeSpares(wanted, ownGeneration);
         secondName::Outcome outcome;
         if (next) {
             outcome = flushAndName(*next, ownGeneration);
@@ -196,39 +180,6 @@ secondName::Outcome Flusher::State::flushAndName(const Queued& queued, int ownGe
         ::close(folder);
     }
     return {error, true};
-}
-
-void Flusher::State::makeSpares(const std::vector<std::pair<fs::path, std::uint64_t>>& wanted, int ownGeneration) {
-    for (const auto& [path, store] : wanted) {
-        if (const std::scoped_lock lock{mutex}; spares.contains(path)) {
-            continue;
-        }
-        std::string name = path.string();
-        name.append(secondName::TEMPORARY_MARK).append(secondName::TEMPORARY_UNIQUE_LENGTH, 'X');
-        const int handle = ::mkostemp(name.data(), O_CLOEXEC);
-        if (handle < 0) {
-            // The store makes its own then.
-            continue;
-        }
-        const std::scoped_lock lock{mutex};
-        // None for a path removed since it was asked for.
-        const auto dropped = droppedUpTo.find(path);
-        if (generation == ownGeneration && !spares.contains(path) &&
-            (dropped == droppedUpTo.end() || dropped->second < store)) {
-            spares.emplace(path, Spare{std::move(name), handle});
-            spareMadeAt[path] = std::chrono::steady_clock::now();
-        } else {
-            letting.handles.push_back(handle);
-            letting.files.emplace_back(std::move(name));
-        }
-    }
-}
-
-void Flusher::State::letGoOfSpare(std::map<fs::path, Spare>::iterator spare) {
-    letting.handles.push_back(spare->second.handle);
-    letting.files.emplace_back(std::move(spare->second.name));
-    spareMadeAt.erase(spare->first);
-    spares.erase(spare);
 }
 
 bool Flusher::State::mayName(const Queued& queued, int ownGeneration, const struct stat* there) const {
@@ -283,15 +234,7 @@ void Flusher::flushLater(fs::path path, int handle, Naming naming) {
     const State::Identity file =
         ::fstat(handle, &facts) == 0 ? State::Identity{facts.st_dev, facts.st_ino} : State::Identity{};
     state_->latest[path] = file;
-    const std::uint64_t store = ++state_->stores;
-    std::vector<std::pair<fs::path, std::uint64_t>>& wanted = state_->sparesWanted;
-    const auto asked = std::ranges::find(wanted, path, &std::pair<fs::path, std::uint64_t>::first);
-    if (naming == Naming::SecondName && asked != wanted.end()) {
-        asked->second = store;
-    } else if (naming == Naming::SecondName) {
-        wanted.emplace_back(path, store);
-    }
-    queue.push_back({std::move(path), handle, file, naming, store, now, firstStoredAt});
+    queue.push_back({std::move(path), handle, file, naming, ++state_->stores, now, firstStoredAt});
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([state = state_, generation = state_->generation] { state->run(generation); });
@@ -299,7 +242,6 @@ void Flusher::flushLater(fs::path path, int handle, Naming naming) {
             // Without a thread of its own, the caller waits as it would have without a flusher.
             const std::vector<State::Queued> queued = std::exchange(queue, {});
             const Letting going = std::exchange(state_->letting, {});
-            state_->sparesWanted.clear();
             const int generation = state_->generation;
             lock.unlock();
             going.go();
@@ -328,44 +270,14 @@ void Flusher::removeLater(fs::path path) {
     state_->wake.notify_one();
 }
 
-std::optional<Flusher::Spare> Flusher::takeSpare(const fs::path& path) {
-    std::unique_lock lock{state_->mutex};
-    const auto spare = state_->spares.find(path);
-    if (spare == state_->spares.end()) {
-        return std::nullopt;
-    }
-    if (std::chrono::steady_clock::now() - state_->spareMadeAt[path] > SPARE_LIFETIME) {
-        state_->letGoOfSpare(spare);
-        lock.unlock();
-        state_->wake.notify_one();
-        return std::nullopt;
-    }
-    Spare taken = std::move(spare->second);
-    state_->spareMadeAt.erase(path);
-    state_->spares.erase(spare);
-    return taken;
-}
-
 void Flusher::drop(const fs::path& path) {
-    std::unique_lock lock{state_->mutex};
-    std::optional<Spare> spare;
-    if (const auto made = state_->spares.find(path); made != state_->spares.end()) {
-        spare = std::move(made->second);
-        state_->spareMadeAt.erase(path);
-        state_->spares.erase(made);
-        state_->letting.handles.push_back(spare->handle);
-    }
+    const std::scoped_lock lock{state_->mutex};
     state_->namedUpTo[path] = state_->stores;
-    state_->droppedUpTo[path] = state_->stores;
     std::vector<State::Queued>& queue = state_->queue;
     if (const auto queued = std::ranges::find(queue, path, &State::Queued::path); queued != queue.end()) {
         state_->letting.handles.push_back(queued->handle);
         queue.erase(queued);
-    }
-    lock.unlock();
-    state_->wake.notify_one();
-    if (spare) {
-        ::unlink(spare->name.c_str());
+        state_->wake.notify_one();
     }
 }
 
@@ -396,10 +308,6 @@ void Flusher::finish(std::chrono::milliseconds patience) {
     for (const State::Queued& queued : std::exchange(state_->queue, {})) {
         state_->letting.handles.push_back(queued.handle);
     }
-    while (!state_->spares.empty()) {
-        state_->letGoOfSpare(state_->spares.begin());
-    }
-    state_->sparesWanted.clear();
     const int givenUp = state_->generation++;
     state_->isFlushing = false;
     state_->wake.notify_all();

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,17 +50,7 @@ public:
     void flushLater(std::filesystem::path path, int handle, Naming naming = Naming::SecondName);
     // Removes a file that nobody reads any more beside the caller, for a removal can wait for the disk as well.
     void removeLater(std::filesystem::path path);
-
-    // A new, empty file under a temporary name in the folder of a path, made beside the caller after a store of the
-    // path for the next one to write into, since making a file can wait for the disk as long as a flush.
-    struct Spare {
-        std::string name;
-        int handle;
-    };
-    // Gives it over, unless none has been made or it is too old to be sure that no sweep took it.
-    std::optional<Spare> takeSpare(const std::filesystem::path& path);
-    // What is queued for `path` is let go unflushed, and nothing stored under it so far is named any more. The file
-    // made for its next store goes at once.
+    // What is queued for `path` is let go unflushed, and nothing stored under it so far is named any more.
     void drop(const std::filesystem::path& path);
     // Runs `change` while no second name is being given: a file that it removes is named by no flush under way.
     void whileNoneIsNamed(const std::function<void()>& change);
