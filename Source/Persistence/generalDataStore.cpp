@@ -59,6 +59,11 @@ bool isInitials(const Json& value) {
     return storedValues::initials(value).has_value();
 }
 
+// Only a stage that is unlocked is stored, and none is locked again.
+bool isUnlocked(const Json& value) {
+    return value == true;
+}
+
 bool isStars(const Json& value) {
     return storedValues::wholeNumber(value, 0, MOST_STARS).has_value();
 }
@@ -82,7 +87,7 @@ constexpr OwnKey KEYS[] = {
 // clang-format on
 
 // What the maps hold under their keys.
-constexpr StoredLayout::Value UNLOCKED{Kind::Truth, Twice::KeepLast};
+constexpr StoredLayout::Value UNLOCKED{Kind::Truth, Twice::KeepLast, isUnlocked};
 constexpr StoredLayout::Value STARS{Kind::Number, Twice::KeepLargest, isStars};
 constexpr StoredLayout::Value NAME{Kind::Text, Twice::KeepLast};
 constexpr const char* NAMES_OF_STAGE_TO_CONTINUE[] = {"modeName", "levelName", "stageName"};

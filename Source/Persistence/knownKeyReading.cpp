@@ -19,11 +19,9 @@ using Twice = StoredLayout::Twice;
 constexpr std::string_view BLANKS = JSON_BLANKS;
 // Longer than any key of the game's.
 constexpr std::size_t LONGEST_KEY = 64;
-// Where a member of the top level ends, or of a map there, or a score entry in a list there. A member's comma is
-// followed by the next key, or a comment, and the end of the top level by nothing: a shortened number leaves its
-// remains after the comma or bracket that took the place of a digit.
-constexpr JsonEnding TOP_LEVEL_MEMBER{.closing = '}', .nextStarts = "\"/", .afterClosing = ""};
-constexpr JsonEnding INNER_MEMBER{.closing = '}', .nextStarts = "\"/"};
+// Where a member of the top level ends, or of a map there, or a score entry in a list there.
+constexpr JsonEnding TOP_LEVEL_MEMBER{.closing = '}', .closesTheText = true};
+constexpr JsonEnding INNER_MEMBER{.closing = '}'};
 constexpr JsonEnding ELEMENT{.closing = ']'};
 
 // A known key where it stands as a key, and where its value begins.
@@ -81,7 +79,7 @@ std::optional<Member> keyEndingAt(std::string_view text, std::size_t closing, st
 // Every quote followed by a colon is taken for the closing one of a key, since damage may have taken or added a quote
 // anywhere before it. A map or list of another program's key that stands whole hides what is inside it: a key of the
 // game's counts only at its own level.
-std::vector<Member> membersIn(std::string_view text, const Level& level, const JsonEnding& ending) {
+std::vector<Member> membersIn(std::string_view text, const Level& level) {
     std::vector<Member> members;
     std::size_t opening = 0;
     std::size_t hiddenUntil = 0;
@@ -101,7 +99,7 @@ std::vector<Member> membersIn(std::string_view text, const Level& level, const J
         } else if (text[opening] == '"' && opening >= readUntil && valueAt < text.size() &&
                    (text[valueAt] == '{' || text[valueAt] == '[')) {
             std::size_t read = 0;
-            if (const auto end = endOfValueBefore(text.substr(valueAt), ending, &read)) {
+            if (const auto end = endOfValueBefore(text.substr(valueAt), INNER_MEMBER, &read)) {
                 hiddenUntil = valueAt + *end;
             }
             readUntil = valueAt + read;
@@ -122,7 +120,7 @@ private:
     // Each value may take the text up to where the next known key of its level stands. `topKey` is empty at the top
     // level, and otherwise the key of the map being read.
     void readMembers(std::string_view text, const Level& level, Json& map, std::string_view topKey) {
-        const std::vector<Member> members = membersIn(text, level, topKey.empty() ? TOP_LEVEL_MEMBER : INNER_MEMBER);
+        const std::vector<Member> members = membersIn(text, level);
         std::map<std::string_view, int> given;
         for (std::size_t index = 0; index < members.size(); ++index) {
             const Member& member = members[index];
@@ -150,8 +148,7 @@ private:
     std::optional<Json> readValue(std::string_view text, StoredLayout::Value value, std::string_view owner,
                                   bool isTopLevel) {
         Json read;
-        const JsonEnding& ending = isTopLevel ? TOP_LEVEL_MEMBER : INNER_MEMBER;
-        const auto end = decodeValueBefore(text, ending, read);
+        const auto end = decodeValueBefore(text, isTopLevel ? TOP_LEVEL_MEMBER : INNER_MEMBER, read);
         const bool isWhole = end && StoredLayout::fitsWhatIsWritten(read, value);
         if (value.kind == Kind::Map && isTopLevel) {
             // By its keys in any case, so that one given twice is taken as the owner takes it, but only as far as the

@@ -247,7 +247,8 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
         {replaced(R"("graphicsSetting")", R"("graphicsSetting[)"), without({"/graphicsSetting"})},
         {replaced(R"("starScores":)", R"("starScores" )"), without({"/starScores"})},
         {replaced(R"(,"musicVolume")", R"(, // bought\n "musicVolume")"), Json::parse(whole)},
-        {replaced(R"(,"musicVolume")", R"(,,"musicVolume")"), without({"/lastInitials"})},
+        {replaced(R"(,"musicVolume")", R"(,,"musicVolume")"), Json::parse(whole)},
+        {replaced(R"(,"musicVolume")", R"(,[ "musicVolume")"), Json::parse(whole)},
         {replaced(R"(true}})", R"(true},})"), Json::parse(whole)},
         {"\xEF\xBB\xBF" + whole, Json::parse(whole)},
         {' ' + whole.substr(1), Json::parse(whole)},
@@ -314,7 +315,8 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
 TEST_F(GeneralDataStoreTest, ADamagedFileDropsAValueThatTheGameNeverWritesWhereAWholeOneKeepsIt) {
     const Json whole = Json::parse(
         R"({"creditsAvailable":37,"graphicsSetting":2,"lastInitials":"ZED","musicVolume":0.75,)"
-        R"("numberOfTimesAppRatingAsked":1,"starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3}})");
+        R"("numberOfTimesAppRatingAsked":1,"starScores":{"EASY-LEVEL 01-STAGE 01":2,"EASY-LEVEL 01-STAGE 02":3},)"
+        R"("unlockStatuses":{"EASY-LEVEL 01-STAGE 01":true,"EASY-LEVEL 01-STAGE 02":true}})");
     const struct {
         const char* pointer;
         const char* value;
@@ -332,6 +334,7 @@ TEST_F(GeneralDataStoreTest, ADamagedFileDropsAValueThatTheGameNeverWritesWhereA
         {"/starScores/EASY-LEVEL 01-STAGE 01", "4"},
         {"/starScores/EASY-LEVEL 01-STAGE 01", "-1"},
         {"/starScores/EASY-LEVEL 01-STAGE 01", "2.5"},
+        {"/unlockStatuses/EASY-LEVEL 01-STAGE 01", "false"},
     };
     for (const auto& [pointer, value] : cases) {
         const Json::json_pointer member{pointer};

@@ -290,6 +290,14 @@ TEST(Json, AValueCountsOnlyWhereAMemberOrElementWouldEnd) {
         {"3,7", std::nullopt},
         {R"(3, "next")", "3"},
         {"3},", std::nullopt},
+        {"3,}", std::nullopt},
+        {"3}7", std::nullopt},
+        {"0,8", std::nullopt},
+        // What follows a number whole, or a value of another kind, may be damage too.
+        {"37,[", "37"},
+        {"37}/", "37"},
+        {R"("ZED"}x)", R"("ZED")"},
+        {R"("ZED",7)", R"("ZED")"},
         {std::string("3} \0\0", 5), "3"},
         {"tru,", std::nullopt},
         {"[1,2,}", std::nullopt},
@@ -302,7 +310,7 @@ TEST(Json, AValueCountsOnlyWhereAMemberOrElementWouldEnd) {
     for (const auto& [text, value] : cases) {
         nlohmann::json decoded;
         // As a member of the top-level object ends.
-        const auto end = decodeValueBefore(text, {.closing = '}', .nextStarts = "\"", .afterClosing = ""}, decoded);
+        const auto end = decodeValueBefore(text, {.closing = '}', .closesTheText = true}, decoded);
         EXPECT_EQ(end ? std::optional(decoded.dump()) : std::nullopt, value) << text;
         if (end) {
             EXPECT_TRUE(text[*end] == ',' || text[*end] == '}') << text;

@@ -15,6 +15,10 @@ constexpr int NUMBER_TOO_LARGE = 406;
 constexpr std::string_view BLANKS = JSON_BLANKS;
 // What may stand between the end of a value and what follows it, where a cut or a power cut may have left zeros.
 constexpr std::string_view BLANKS_OR_ZEROS{" \t\r\n\0", 5};
+// What may follow a comma or bracket that took the place of a digit: the number's other digits, or the comma or
+// bracket that ended it.
+constexpr std::string_view DIGITS_OF_A_NUMBER = "0123456789.eE+-";
+constexpr std::string_view REST_OF_A_NUMBER = "0123456789.eE+-,}]";
 
 // Reads without keeping anything, to find where a text stops being JSON, and tells the keys that it meets. Refuses to
 // go deeper than the bound.
@@ -104,17 +108,18 @@ std::optional<char> nextByte(std::string_view text, std::size_t at, std::string_
 }
 
 // Whether a value that is followed by the byte at `at` ends where a member or element would.
-bool endsAt(std::string_view text, std::size_t at, const JsonEnding& ending) {
+bool endsAt(std::string_view text, std::size_t at, const JsonEnding& ending, bool isNumber) {
     if (at >= text.size() || (text[at] != ',' && text[at] != ending.closing)) {
         return false;
     }
     const std::optional<char> next = nextByte(text, at + 1, BLANKS_OR_ZEROS);
-    if (!next) {
-        return true;
-    }
-    const auto& follows = text[at] == ',' ? ending.nextStarts : ending.afterClosing;
-    // A comma may end the last member, and a comment may follow it.
-    return !follows || follows->find(*next) != std::string_view::npos || (text[at] == ',' && *next == ending.closing);
+    // A bracket that closes a map inside the text is followed by the comma or bracket of the map around it.
+    const std::string_view rest = text[at] == ',' || ending.closesTheText ? REST_OF_A_NUMBER : DIGITS_OF_A_NUMBER;
+    return !isNumber || !next || rest.find(*next) == std::string_view::npos;
+}
+
+bool isNumberAt(std::string_view text, std::size_t at) {
+    return at < text.size() && (text[at] == '-' || ('0' <= text[at] && text[at] <= '9'));
 }
 
 } // namespace
@@ -172,7 +177,8 @@ std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnd
     const std::size_t end = finder.isNumberTooLarge
                                 ? std::min(text.find_first_not_of(BLANKS, readBeforeError), text.size())
                                 : readBeforeError - 1;
-    return end > 0 && endsAt(text, end, ending) ? std::optional(end) : std::nullopt;
+    const bool isNumber = isNumberAt(text, text.find_first_not_of(BLANKS));
+    return end > 0 && endsAt(text, end, ending, isNumber) ? std::optional(end) : std::nullopt;
 }
 
 std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, Json& value) {
@@ -189,13 +195,12 @@ std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEn
     // Only a number that the decoder itself cannot hold reads as the largest that it holds. Anything else that it
     // stops in, as "3e", "3." or "3t" where damage took the place of a digit, may not be what was written. Of a list
     // say, the largest number says nothing.
-    const std::optional<char> first = nextByte(written, 0);
+    const std::size_t first = written.find_first_not_of(BLANKS);
     const std::optional<JsonFault> fault = faultIn(written);
-    if (!first || !fault || fault->kind != JsonFault::Kind::NumberTooLarge ||
-        (*first != '-' && (*first < '0' || '9' < *first))) {
+    if (!fault || fault->kind != JsonFault::Kind::NumberTooLarge || !isNumberAt(written, first)) {
         return std::nullopt;
     }
-    value = *first == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    value = written[first] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     return end;
 }
 

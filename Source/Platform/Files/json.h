@@ -56,15 +56,13 @@ using JsonFilter = std::function<bool(int depth, JsonEvent event, nlohmann::json
 // maps into any one map or list.
 nlohmann::json decodeJson(std::string_view text, const JsonFilter& filter, JsonFault* fault = nullptr);
 
-// Where a member of a map, or an element of a list, ends: at a comma and then the start of the next one, or at the
-// bracket that closes the map or list and then what may follow that. Blanks and null bytes may come between, and the
-// text may end after either.
+// Where a member of a map, or an element of a list, ends: at a comma, or at the bracket that closes the map or list.
+// Blanks and null bytes may come between. Damage that cut a number short leaves the rest of it after the comma or
+// bracket that took the place of one of its digits, so a number ends there only where what follows cannot be its rest.
 struct JsonEnding {
     char closing;
-    // What the next member or element may begin with: the quote of a key, say. Left out, anything may.
-    std::optional<std::string_view> nextStarts;
-    // What may follow the closing bracket. Left out, anything may.
-    std::optional<std::string_view> afterClosing;
+    // Whether the bracket closes the whole text, so that no comma or bracket of a map around it can follow.
+    bool closesTheText = false;
 };
 
 // The one value that `text` begins with, if it ends where a member or element would: then it gives where the comma or
