@@ -295,6 +295,9 @@ TEST(Json, AValueCountsOnlyWhereAMemberOrElementWouldEnd) {
         {"0,8", std::nullopt},
         // What follows a number whole, or a value of another kind, may be damage too.
         {"37,[", "37"},
+        {"37,7 \"next\"", "37"},
+        {"3,7,", std::nullopt},
+        {"0,75}", std::nullopt},
         {"37}/", "37"},
         {R"("ZED"}x)", R"("ZED")"},
         {R"("ZED",7)", R"("ZED")"},

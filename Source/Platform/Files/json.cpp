@@ -15,10 +15,9 @@ constexpr int NUMBER_TOO_LARGE = 406;
 constexpr std::string_view BLANKS = JSON_BLANKS;
 // What may stand between the end of a value and what follows it, where a cut or a power cut may have left zeros.
 constexpr std::string_view BLANKS_OR_ZEROS{" \t\r\n\0", 5};
-// What may follow a comma or bracket that took the place of a digit: the number's other digits, or the comma or
-// bracket that ended it.
+// What a number is written with, and the commas and brackets that may end one.
 constexpr std::string_view DIGITS_OF_A_NUMBER = "0123456789.eE+-";
-constexpr std::string_view REST_OF_A_NUMBER = "0123456789.eE+-,}]";
+constexpr std::string_view ENDS_OF_A_MEMBER = ",}]";
 
 // Reads without keeping anything, to find where a text stops being JSON, and tells the keys that it meets. Refuses to
 // go deeper than the bound.
@@ -101,10 +100,20 @@ JsonEvent eventOf(Json::parse_event_t event) {
     return JsonEvent::Value;
 }
 
-// Past the blanks from `at`, if anything is there.
-std::optional<char> nextByte(std::string_view text, std::size_t at, std::string_view blanks = BLANKS) {
-    const std::size_t found = text.find_first_not_of(blanks, at);
-    return found == std::string_view::npos ? std::nullopt : std::optional(text[found]);
+// Whether what follows the comma or bracket at `at` may be the rest of a number that damage cut short there, by putting
+// the comma or bracket in the place of one of its digits: its other digits, up to the comma or bracket that ended it.
+// A bracket that closes a map inside the text is followed by the comma or bracket of the map around it in any case.
+bool mayBeRestOfANumber(std::string_view text, std::size_t at, bool isInside) {
+    const std::size_t next = text.find_first_not_of(BLANKS_OR_ZEROS, at + 1);
+    if (next == std::string_view::npos) {
+        return false;
+    }
+    if (!isInside && ENDS_OF_A_MEMBER.find(text[next]) != std::string_view::npos) {
+        return true;
+    }
+    const std::size_t after = text.find_first_not_of(DIGITS_OF_A_NUMBER, next);
+    return after != next &&
+           (after == std::string_view::npos || ENDS_OF_A_MEMBER.find(text[after]) != std::string_view::npos);
 }
 
 // Whether a value that is followed by the byte at `at` ends where a member or element would.
@@ -112,10 +121,7 @@ bool endsAt(std::string_view text, std::size_t at, const JsonEnding& ending, boo
     if (at >= text.size() || (text[at] != ',' && text[at] != ending.closing)) {
         return false;
     }
-    const std::optional<char> next = nextByte(text, at + 1, BLANKS_OR_ZEROS);
-    // A bracket that closes a map inside the text is followed by the comma or bracket of the map around it.
-    const std::string_view rest = text[at] == ',' || ending.closesTheText ? REST_OF_A_NUMBER : DIGITS_OF_A_NUMBER;
-    return !isNumber || !next || rest.find(*next) == std::string_view::npos;
+    return !isNumber || !mayBeRestOfANumber(text, at, text[at] != ',' && !ending.closesTheText);
 }
 
 bool isNumberAt(std::string_view text, std::size_t at) {
