@@ -294,6 +294,7 @@ TEST_F(GeneralDataStoreTest, DamageCostsOnlyTheMemberThatItIsIn) {
         SCOPED_TRACE(text.substr(0, 200));
         remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         GeneralDataStore& store = nextRun();
         store.recordAppOpened(GeneralDataStore::FirstOpeningGrants{.credits = 10});
 
@@ -344,6 +345,7 @@ TEST_F(GeneralDataStoreTest, ADamagedFileDropsAValueThatTheGameNeverWritesWhereA
             SCOPED_TRACE(std::string(pointer) + ' ' + value + (isDamaged ? " in a damaged file" : ""));
             remove_all(pathOf(ASIDE_NAME));
             plant(FILE_NAME, stored.dump() + (isDamaged ? "x" : ""));
+            removeSecondName(FILE_NAME);
             nextRun().recordAppOpened();
             Json expected = stored;
             expected["numberOfTimesAppOpened"] = 1;
@@ -466,6 +468,7 @@ TEST_F(GeneralDataStoreTest, ADamagedFileIsPutAsideWithOneLineBeforeItIsReplaced
         SCOPED_TRACE(text.substr(0, 80));
         remove_all(pathOf(ASIDE_NAME));
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         GeneralDataStore& store = nextRun();
         const std::size_t linesBefore = printedLines().size();
         store.getNumberOfCreditsAvailable();
@@ -485,6 +488,7 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
         const std::string text = fmt::format(
             R"({{"numberOfTimesAppOpened": {0}, "numberOfTimesAppRatingAsked": {0}, "creditsAvailable": {0}}})", count);
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         GeneralDataStore& store = nextRun();
         EXPECT_EQ(store.getNumberOfTimesAppOpened(), LARGEST_COUNT);
         EXPECT_EQ(store.recordAppOpened(grants), LARGEST_COUNT);
@@ -507,6 +511,7 @@ TEST_F(GeneralDataStoreTest, ACountPastTheLargestReadsAsTheLargestIsToldAndIsNev
         plant(FILE_NAME, fmt::format(R"({{"numberOfTimesAppOpened": {0}, "numberOfTimesAppRatingAsked": {0},)"
                                      R"( "creditsAvailable": {0}, "lastInitials": "ZED"}})",
                                      count));
+        removeSecondName(FILE_NAME);
         GeneralDataStore& store = nextRun();
         EXPECT_EQ(store.recordAppOpened(grants), 1);
         EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);

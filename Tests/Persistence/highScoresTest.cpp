@@ -175,6 +175,7 @@ TEST_F(HighScoresTest, ADamagedFileKeepsWhatStandsWholeButAnEmptyListIsNotDamage
     const std::string damaged = R"({")" + stage.text() + R"(": [)" + old + R"(], "EASY)";
     for (const auto& [text, aside] : {std::pair{std::string("[]"), std::string()}, {damaged, damaged}}) {
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         table.prepare();
         EXPECT_EQ(textOf("scores.json.corrupt"), aside);
     }
@@ -247,6 +248,7 @@ TEST_F(HighScoresTest, DamageCostsOnlyTheEntryThatItIsIn) {
         SCOPED_TRACE(text.substr(0, 200));
         std::filesystem::remove(pathOf("scores.json.corrupt"));
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         table.prepare();
         EXPECT_EQ(initialsInOrder(boss), bossKept);
         EXPECT_EQ(initialsInOrder(), stageKept);
@@ -346,6 +348,7 @@ TEST_F(HighScoresTest, ADamagedFileIsPutAsideWithOneLine) {
     for (const auto& [text, trouble] : cases) {
         std::filesystem::remove(pathOf("scores.json.corrupt"));
         plant(FILE_NAME, text);
+        removeSecondName(FILE_NAME);
         const std::size_t linesBefore = printedLines().size();
         table.prepare();
         EXPECT_EQ(initialsInOrder(), "ONE ");
