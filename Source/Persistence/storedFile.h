@@ -2,9 +2,7 @@
 // as an object: of a damaged file, or of something that is not a file or is far too large to read, the copy last
 // flushed to the disk if that stands whole, and otherwise every known key whose value can still be read. Before a file
 // that was damaged, or that has grown far beyond its owner's needs, is replaced, the whole of it is put aside under its
-// name plus
-// ".corrupt", ".corrupt.1",
-// ..., and one printed line says what was wrong and where it went.
+// name plus ".corrupt", ".corrupt.1", ..., and one printed line says what was wrong and where it went.
 #pragma once
 
 #include "Persistence/storedLayout.h"

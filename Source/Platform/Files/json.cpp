@@ -128,6 +128,35 @@ bool isNumberAt(std::string_view text, std::size_t at) {
     return at < text.size() && (text[at] == '-' || ('0' <= text[at] && text[at] <= '9'));
 }
 
+// Where the value that a text begins with ends, as `endOfValueBefore` gives it, how far the decoder read, and whether
+// it stopped at a number too large for it.
+struct ValueEnd {
+    std::optional<std::size_t> end;
+    std::size_t read;
+    bool isNumberTooLarge;
+};
+
+ValueEnd valueEndIn(std::string_view text, const JsonEnding& ending) {
+    // The decoder is to read the value whole and stop at what follows it, which is where the value ends.
+    FaultFinder finder;
+    Json::sax_parse(text, &finder);
+    ValueEnd found{std::nullopt, std::min(finder.readBeforeError.value_or(text.size()), text.size()),
+                   finder.isNumberTooLarge};
+    if (!finder.readBeforeError) {
+        return found;
+    }
+    const std::size_t readBeforeError = *finder.readBeforeError;
+    // Of a number too large for it, the decoder stops just past the number, before whatever follows it.
+    const std::size_t end = finder.isNumberTooLarge
+                                ? std::min(text.find_first_not_of(BLANKS, readBeforeError), text.size())
+                                : readBeforeError - 1;
+    const bool isNumber = isNumberAt(text, text.find_first_not_of(BLANKS));
+    if (end > 0 && endsAt(text, end, ending, isNumber)) {
+        found.end = end;
+    }
+    return found;
+}
+
 } // namespace
 
 std::string JsonFault::text() const {
@@ -169,45 +198,33 @@ Json decodeJson(std::string_view text, const JsonFilter& filter, JsonFault* faul
 }
 
 std::optional<std::size_t> endOfValueBefore(std::string_view text, const JsonEnding& ending, std::size_t* read) {
-    // The decoder is to read the value whole and stop at what follows it, which is where the value ends.
-    FaultFinder finder;
-    Json::sax_parse(text, &finder);
+    const ValueEnd found = valueEndIn(text, ending);
     if (read) {
-        *read = std::min(finder.readBeforeError.value_or(text.size()), text.size());
+        *read = found.read;
     }
-    if (!finder.readBeforeError) {
-        return std::nullopt;
-    }
-    const std::size_t readBeforeError = *finder.readBeforeError;
-    // Of a number too large for it, the decoder stops just past the number, before whatever follows it.
-    const std::size_t end = finder.isNumberTooLarge
-                                ? std::min(text.find_first_not_of(BLANKS, readBeforeError), text.size())
-                                : readBeforeError - 1;
-    const bool isNumber = isNumberAt(text, text.find_first_not_of(BLANKS));
-    return end > 0 && endsAt(text, end, ending, isNumber) ? std::optional(end) : std::nullopt;
+    return found.end;
 }
 
 std::optional<std::size_t> decodeValueBefore(std::string_view text, const JsonEnding& ending, Json& value) {
-    const std::optional<std::size_t> end = endOfValueBefore(text, ending);
-    if (!end) {
+    const ValueEnd found = valueEndIn(text, ending);
+    if (!found.end) {
         return std::nullopt;
     }
     // The decoder has just read it whole, within the bound on the depth.
-    const std::string_view written = text.substr(0, *end);
+    const std::string_view written = text.substr(0, *found.end);
     value = Json::parse(written, nullptr, false);
     if (!value.is_discarded()) {
-        return end;
+        return found.end;
     }
     // Only a number that the decoder itself cannot hold reads as the largest that it holds. Anything else that it
     // stops in, as "3e", "3." or "3t" where damage took the place of a digit, may not be what was written. Of a list
     // say, the largest number says nothing.
     const std::size_t first = written.find_first_not_of(BLANKS);
-    const std::optional<JsonFault> fault = faultIn(written);
-    if (!fault || fault->kind != JsonFault::Kind::NumberTooLarge || !isNumberAt(written, first)) {
+    if (!found.isNumberTooLarge || !isNumberAt(written, first)) {
         return std::nullopt;
     }
     value = written[first] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-    return end;
+    return found.end;
 }
 
 std::string encodeJson(const Json& value) {
