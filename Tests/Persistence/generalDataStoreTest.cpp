@@ -557,6 +557,8 @@ TEST_F(GeneralDataStoreTest, AfterAPowerCutTheCopyLastFlushedToTheDiskIsInForce)
     plant(flushedName, flushed);
     GeneralDataStore& store = nextRun();
     EXPECT_EQ(store.getNumberOfCreditsAvailable(), 0);
+    // Nor can a power cut before the fresh file is flushed bring the old one back.
+    EXPECT_NE(engine.documents.readFlushed(FILE_NAME).content, flushed);
     EXPECT_EQ(store.recordAppOpened(), 1);
     EXPECT_TRUE(awaitSecondName(engine.documents, FILE_NAME, textOf(FILE_NAME)));
 }

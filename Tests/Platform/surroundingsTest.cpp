@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -61,6 +62,26 @@ TEST(Documents, NothingThatIsThereCanBlockOrMisleadAWrite) {
         EXPECT_EQ(documents.read(name).content, "written");
     }
     EXPECT_EQ(documents.read("elsewhere").content, "untouched");
+}
+
+TEST(Documents, AReadLeavesTheFilesAccessTimeAsItWasSoThatItNeverWaitsForTheDiskToWriteIt) {
+    const TemporaryFolder folder;
+    Documents documents{folder.path()};
+    documents.write("a", "written");
+    const fs::path path = folder.path() / "a";
+    // Older than the file's last change, which is when the system sets it at the next read.
+    const auto accessTimeAfter = [&](const std::function<void()>& read) {
+        const timespec times[] = {{.tv_sec = 1, .tv_nsec = 0}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        read();
+        struct stat facts {};
+        EXPECT_EQ(::stat(path.c_str(), &facts), 0);
+        return facts.st_atim.tv_sec;
+    };
+    if (accessTimeAfter([&] { std::ifstream{path}.get(); }) == 1) {
+        GTEST_SKIP() << "the file system keeps no access times";
+    }
+    EXPECT_EQ(accessTimeAfter([&] { EXPECT_EQ(documents.read("a").content, "written"); }), 1);
 }
 
 TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {

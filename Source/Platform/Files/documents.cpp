@@ -97,6 +97,15 @@ std::optional<std::string_view> nameBeforeTemporaryMark(std::string_view name) {
     return withoutSecondName(name.substr(0, name.size() - markLength));
 }
 
+// Whatever is there, nothing waits on it; nor on a busy disk for the write-out of the file's record, which a read
+// that changed the file's access time would. Nobody needs that time of files that change every moment.
+int openToRead(const fs::path& path) {
+    constexpr int FLAGS = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    const int file = ::open(path.c_str(), FLAGS | O_NOATIME);
+    // Only a file's owner may keep its access time.
+    return file < 0 && errno == EPERM ? ::open(path.c_str(), FLAGS) : file;
+}
+
 // Reads to the end, or as far as the file goes if it shrinks meanwhile. Gives the reason it could not.
 std::optional<int> readAll(int file, std::string& content) {
     std::size_t length = 0;
@@ -165,8 +174,7 @@ void Documents::sweepTemporaryFiles() {
 
 Documents::File Documents::read(const std::string& name) const {
     const fs::path path = folder_ / name;
-    // Whatever is there, nothing waits on it.
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file = openToRead(path);
     if (file < 0) {
         const int error = errno;
         struct stat facts {};

@@ -17,10 +17,10 @@
 namespace kelbrin {
 
 // Files are read and written whole, and a write either happens entirely or not at all: whenever the process dies or the
-// disk fills, the old or the new file is there. Nothing waits for the disk on the caller's thread: beside it, each file
-// written is flushed and then given a second name, which stands for the last file of the name that reached the disk
-// whole. After a power cut the file under its own name may be one that a store of the last moments left empty or full
-// of zeros; its second name then holds the one before. Other processes may share the folder, on this machine or on
+// disk fills, the old or the new file is there. No flush waits for the disk on the caller's thread: beside it, each
+// file written is flushed and then given a second name, which stands for the last file of the name that reached the
+// disk whole. After a power cut the file under its own name may be one that a store of the last moments left empty or
+// full of zeros; its second name then holds the one before. Other processes may share the folder, on this machine or on
 // others where a network file system keeps locks for all of them. They take turns by a lock on the folder itself, which
 // nothing that is put in the folder can damage, and on a file beside it, which such a file system locks for every
 // machine. One that has just had its turn does not take the next while another waits for it.
