@@ -84,6 +84,31 @@ TEST(Documents, AReadLeavesTheFilesAccessTimeAsItWasSoThatItNeverWaitsForTheDisk
     EXPECT_EQ(accessTimeAfter([&] { EXPECT_EQ(documents.read("a").content, "written"); }), 1);
 }
 
+TEST(Documents, AFileOfAnotherOwnerIsReadAllTheSame) {
+    // A user that owns neither the file nor the right to leave its access time as it is.
+    constexpr uid_t ANOTHER_USER = 54'321;
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can read as another user";
+    }
+    const TemporaryFolder folder;
+    Documents{folder.path()}.write("a", "written");
+    using enum fs::perms;
+    fs::permissions(folder.path(), group_read | group_exec | others_read | others_exec, fs::perm_options::add);
+    fs::permissions(folder.path() / "a", group_read | others_read, fs::perm_options::add);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            _exit(::setuid(ANOTHER_USER) == 0 && Documents{folder.path()}.read("a").content == "written" ? 0 : 1);
+        } catch (const Documents::Failure&) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(Documents, OneProcessHasATurnAtATimeWhateverIsDoneToTheFolder) {
     const TemporaryFolder folder;
     Documents first{folder.path()};
