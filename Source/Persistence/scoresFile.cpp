@@ -42,6 +42,11 @@ std::size_t enter(Json& list, Json entry, std::size_t maxScores) {
     return place;
 }
 
+// Whether the list under the key is the table's own, and not another program's.
+bool isOwnKey(std::string_view key, const ScoresFile::Options& options) {
+    return !options.isOwnKey || options.isOwnKey(key);
+}
+
 std::string keyOf(const Json& record, const ScoresFile::Options& options) {
     std::string key;
     for (const std::string& name : options.levelKeyFrom) {
@@ -84,8 +89,8 @@ Json bestOf(const Json& stored, std::string_view key, const ScoresFile::Options&
 } // namespace
 
 StoredFile::Keeping ScoresFile::keepingOf(const Options& options) {
-    const auto top = [isOwnKey = options.isOwnKey](std::string_view key) -> std::optional<StoredLayout::Value> {
-        if (isOwnKey && !isOwnKey(key)) {
+    const auto top = [options](std::string_view key) -> std::optional<StoredLayout::Value> {
+        if (!isOwnKey(key, options)) {
             return std::nullopt;
         }
         return StoredLayout::Value{StoredLayout::Kind::List, StoredLayout::Twice::Join};
@@ -132,13 +137,13 @@ void ScoresFile::takeInWhatOthersAdded(const Json& stored) {
         return;
     }
     // What is not the table's is another program's, as it stands now.
-    const auto isOwn = [this](const std::string& key) { return !options_.isOwnKey || options_.isOwnKey(key); };
-    std::erase_if(scores_->get_ref<Json::object_t&>(), [&](const auto& member) { return !isOwn(member.first); });
+    std::erase_if(scores_->get_ref<Json::object_t&>(),
+                  [this](const auto& member) { return !isOwnKey(member.first, options_); });
     for (const auto& [key, list] : stored.items()) {
         const auto kept = scores_->find(key);
         // Only a list that one copy or another has changed is made anew of the best whole entries of both: any other is
         // written back as it was read.
-        if (kept == scores_->end() || !isOwn(key)) {
+        if (kept == scores_->end() || !isOwnKey(key, options_)) {
             (*scores_)[key] = list;
         } else if (kept->is_array() && list.is_array() && *kept != list) {
             Json merged = *kept;
